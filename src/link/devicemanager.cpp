@@ -1,0 +1,202 @@
+#include "devicemanager.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+constexpr int BaudRate = 9600;
+constexpr qint64 ReadBufferSize = 50000;
+
+struct CommandAck
+{
+    const char *consoleText;
+    std::atomic<bool> DeviceManager::*pendingFlag;
+};
+
+// Console text and cleared flag of each acknowledged command code.
+const CommandAck commandAcks[] = {
+    { "ESC settings write OK...", nullptr },
+    { "Gyro PID settings returned to defaults.", &DeviceManager::gyroDefaultsPending },
+    { "Gyro offsets calibrated...", &DeviceManager::calibrationPending },
+    { "IMU axis auto-detect complete...", &DeviceManager::axisDetectPending },
+    { "Gyro tracker reset...", nullptr },
+};
+} // namespace
+
+DeviceManager::DeviceManager()
+{
+    connect(&serialPort, &QSerialPort::errorOccurred, this, &DeviceManager::onPortError);
+    connect(&serialPort, &QSerialPort::readyRead, this, &DeviceManager::onReadyRead);
+    appendMessage(QStringLiteral("Device manager start..."));
+}
+
+int DeviceManager::openPort(const QSerialPortInfo &info)
+{
+    {
+        QMutexLocker locker(&portInfoLock);
+        portInfo = info;
+    }
+    if (serialPort.isOpen())
+        serialPort.close();
+
+    serialPort.setPortName(info.portName());
+    serialPort.setBaudRate(BaudRate, QSerialPort::AllDirections);
+    serialPort.setParity(QSerialPort::NoParity);
+    serialPort.setStopBits(QSerialPort::OneStop);
+    serialPort.setReadBufferSize(ReadBufferSize);
+    serialPort.setFlowControl(QSerialPort::NoFlowControl);
+    if (!serialPort.open(QIODevice::ReadWrite))
+        return -1;
+
+    link.setPort(&serialPort);
+    return 1;
+}
+
+int DeviceManager::connectToPort(QSerialPortInfo info)
+{
+    if (openPort(info) != 1)
+        return -1;
+    link.sendPing();
+    return 1;
+}
+
+void DeviceManager::closePort()
+{
+    if (serialPort.isOpen())
+        serialPort.close();
+}
+
+QString DeviceManager::portName() const
+{
+    QMutexLocker locker(&portInfoLock);
+    return portInfo.portName();
+}
+
+void DeviceManager::sendDrive(float forwardBackward, float leftRight)
+{
+    PacketFrame::Buffer frame {};
+    frame[PacketFrame::TypeOffset] = PacketFrame::Drive;
+    frame[PacketFrame::LengthOffset] = 8;
+    qToLittleEndian(forwardBackward, frame.data() + PacketFrame::PayloadOffset);
+    qToLittleEndian(leftRight, frame.data() + PacketFrame::PayloadOffset + 4);
+    link.sendPacket(frame);
+}
+
+void DeviceManager::sendCommand(std::uint8_t code)
+{
+    PacketFrame::Buffer frame {};
+    frame[PacketFrame::TypeOffset] = PacketFrame::Command;
+    frame[PacketFrame::LengthOffset] = 1;
+    frame[PacketFrame::PayloadOffset] = code;
+    link.sendPacket(frame);
+}
+
+void DeviceManager::sendSettings(const SettingsRecord &record)
+{
+    PacketFrame::Buffer frame {};
+    frame[PacketFrame::TypeOffset] = PacketFrame::SettingsWrite;
+    frame[PacketFrame::LengthOffset] = SettingsRecord::Size;
+    std::memcpy(frame.data() + PacketFrame::PayloadOffset, record.data(), SettingsRecord::Size);
+    link.sendPacket(frame);
+}
+
+void DeviceManager::takeSettings(SettingsRecord &destination)
+{
+    QMutexLocker locker(&settingsLock);
+    destination = receivedSettings;
+    newSettings = false;
+}
+
+void DeviceManager::appendMessage(const QString &text)
+{
+    QMutexLocker locker(&queueBusy);
+    messageQueue.append(text);
+}
+
+void DeviceManager::onReadyRead()
+{
+    const int result = link.receive();
+    if (result == -1)
+        reportIncompatibleFirmware();
+    if (link.packetReady) {
+        PacketFrame::Buffer frame;
+        link.takePacket(frame);
+        handlePacket(frame);
+    }
+    // The link hands out at most one frame per call. Frames already waiting
+    // behind it would otherwise sit in the port's buffer until the ESC sends
+    // something else, so come back for them once this call has returned.
+    if (result != 0 && serialPort.isOpen() && serialPort.bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &DeviceManager::onReadyRead, Qt::QueuedConnection);
+}
+
+void DeviceManager::reportIncompatibleFirmware()
+{
+    PacketFrame::Buffer frame;
+    link.takePacket(frame);
+    const SettingsRecord rejected =
+            SettingsRecord::fromPayload(frame.data() + PacketFrame::PayloadOffset);
+    appendMessage(QStringLiteral("Possibly found an ESC, but it looks like its firmware (Version: ")
+                  + rejected.FirmwareVersion()
+                  + QStringLiteral(") is incompatible with this version of the companion tool "
+                                   "software. If this issue persists, try another version of this "
+                                   "companion tool..."));
+}
+
+void DeviceManager::handlePacket(const PacketFrame::Buffer &frame)
+{
+    const std::uint8_t *payload = frame.data() + PacketFrame::PayloadOffset;
+    switch (frame[PacketFrame::TypeOffset]) {
+    case PacketFrame::SettingsFromEsc: {
+        qDebug() << "got new settings";
+        QMutexLocker locker(&settingsLock);
+        receivedSettings = SettingsRecord::fromPayload(payload);
+        newSettings = true;
+        settingsReceived = true;
+        break;
+    }
+    case PacketFrame::Ack:
+        handleAck(payload);
+        break;
+    case PacketFrame::GyroTracker:
+        qDebug().nospace() << "read gyro tracker: " << qFromLittleEndian<qint16>(payload);
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceManager::handleAck(const std::uint8_t *payload)
+{
+    qDebug().nospace() << "got an ack of packet type: " << payload[0];
+    if (payload[0] == PacketFrame::SettingsWrite) {
+        appendMessage(QStringLiteral("ESC settings write OK..."));
+        writeOk = true;
+        writePending = false;
+    } else if (payload[0] == PacketFrame::Command) {
+        qDebug().nospace() << "got an ack of a command: " << payload[1];
+        if (payload[1] < std::size(commandAcks)) {
+            const CommandAck &ack = commandAcks[payload[1]];
+            appendMessage(QString::fromLatin1(ack.consoleText));
+            if (ack.pendingFlag)
+                (this->*ack.pendingFlag) = false;
+        }
+    }
+}
+
+void DeviceManager::onPortError(QSerialPort::SerialPortError error)
+{
+    // A vanished device (unplugged adapter, the far end of a pseudo-terminal
+    // gone) keeps reporting errors many thousand times a second while the port
+    // stays open. Close it once; later sends are dropped and waits run out,
+    // exactly as with an ESC that stays silent.
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError)
+        return;
+    if (!serialPort.isOpen())
+        return;
+    qDebug().nospace() << "serial port error " << error << ", closing " << serialPort.portName();
+    serialPort.close();
+}

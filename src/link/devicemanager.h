@@ -1,0 +1,67 @@
+#pragma once
+
+#include "olvani_serialcomms.h"
+#include "settingsrecord.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+
+// The tool's side of the ESC link: owns the serial port and the link, sends
+// every packet, turns every packet from the ESC into flags, console texts or
+// the stored settings record. Runs on the GUI thread; the connection worker
+// reads the flags, the record and the message queue from its own thread.
+class DeviceManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    DeviceManager();
+
+    int openPort(const QSerialPortInfo &info);
+    int connectToPort(QSerialPortInfo info);
+    void closePort();
+    bool isPortOpen() const { return serialPort.isOpen(); }
+
+    void sendDrive(float forwardBackward, float leftRight);
+    void sendCommand(std::uint8_t code);
+    void sendSettings(const SettingsRecord &record);
+
+    void takeSettings(SettingsRecord &destination);
+    void appendMessage(const QString &text);
+
+    // Name of the port last passed to openPort; safe from any thread.
+    QString portName() const;
+
+    std::atomic<bool> newSettings { false };
+    std::atomic<bool> writePending { false };
+    std::atomic<bool> axisDetectPending { false };
+    std::atomic<bool> calibrationPending { false };
+    std::atomic<bool> gyroDefaultsPending { false };
+    std::atomic<bool> writeOk { false };
+    std::atomic<bool> settingsReceived { false };
+
+    QMutex queueBusy;
+    QStringList messageQueue;
+
+public slots:
+    void onReadyRead();
+    void onPortError(QSerialPort::SerialPortError error);
+
+private:
+    void handlePacket(const PacketFrame::Buffer &frame);
+    void handleAck(const std::uint8_t *payload);
+    void reportIncompatibleFirmware();
+
+    mutable QMutex portInfoLock; // portInfo is written here and read by the worker
+    QSerialPortInfo portInfo;
+    QSerialPort serialPort;
+    Olvani_serialComms link;
+    QMutex settingsLock;
+    SettingsRecord receivedSettings;
+};
