@@ -3,25 +3,133 @@
 #include "devicemanager.h"
 #include "settingsrecord.h"
 
+#include <QEventLoop>
+#include <QList>
 #include <QMainWindow>
+#include <QMutex>
+#include <QSerialPortInfo>
+#include <QTimer>
 
 #include <atomic>
 
-// The tool's one window. It owns every other part of the running program:
-// the device manager with the serial port and link, and the working copy of
-// the ESC's settings record.
+QT_BEGIN_NAMESPACE
+class QCloseEvent;
+class QKeyEvent;
+QT_END_NAMESPACE
+
+namespace Ui {
+class MainWindow;
+}
+
+// The tool's one window. It owns every other part of the running program: the
+// form, the port list, the device manager with the serial port and link, the
+// working copy of the ESC's settings record, the keyboard-drive state and the
+// local event loop used for short waits.
+//
+// Its operations live with their subsystems: the binding and the writes in
+// src/settings, the worker, ports and keyboard in src/app, the wizard in
+// src/wizard.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow();
+    MainWindow();
     ~MainWindow() override;
 
     DeviceManager &device() { return deviceManager; }
+    int writeSettings();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_comboBox_serialPorts_activated(int index);
+    void on_button_refresh_clicked();
+    void on_pushButton_manualConnect_clicked();
+    void loadSettingsFields();
+    void closeEvent(QCloseEvent *event) override;
+    void on_comboBox_ReceiverMode_currentIndexChanged(int index);
+    void on_checkBox_EnableMixing_stateChanged(int state);
+    void on_checkBox_EnableGyro_stateChanged(int state);
+    void on_spinBox_TempThrottleStart_valueChanged(double value);
+    void on_spinBox_TempEstGain_valueChanged(double value);
+    void on_spinBox_TempThrottleRate_valueChanged(double value);
+    void on_checkBox_EnableButton_stateChanged(int state);
+    void on_spinBox_BeepVolume_valueChanged(double value);
+    void on_spinBox_IMUSampleRate_valueChanged(double value);
+    void on_checkBox_EnableAutoInvert_stateChanged(int state);
+    void on_spinBox_AccelAxis_valueChanged(double value);
+    void on_spinBox_GyroSensitivity_valueChanged(double value);
+    void on_spinBox_GyroAxis_valueChanged(double value);
+    void on_spinBox_PIDK_valueChanged(double value);
+    void on_spinBox_PIDI_valueChanged(double value);
+    void on_spinBox_PIDILim_valueChanged(double value);
+    void on_spinBox_PIDD_valueChanged(double value);
+    void on_doubleSpinBox_motorACurrent_valueChanged(double value);
+    void on_checkBox_motorAInvert_stateChanged(int state);
+    void on_doubleSpinBox_motorBCurrent_valueChanged(double value);
+    void on_checkBox_motorBInvert_stateChanged(int state);
+    void on_spinBox_Deadzone_valueChanged(int value);
+    void on_comboBox_ControlSource1_currentIndexChanged(int index);
+    void on_checkBox_Control1Invert_stateChanged(int state);
+    void on_comboBox_ControlSource2_currentIndexChanged(int index);
+    void on_checkBox_Control2Invert_stateChanged(int state);
+    void on_comboBox_AuxOutControlSource_currentIndexChanged(int index);
+    void on_comboBox_DisarmControlSource_currentIndexChanged(int index);
+    void on_checkBox_EnableKeyboardControls_stateChanged(int state);
+    void on_pushButton_resetDefaults_clicked();
+    void on_pushButton_saveSettings_clicked();
+    void on_pushButton_caliubrateIMU_clicked();
+    void on_pushButton_autoSetIMUAxis_clicked();
+    void on_pushButton_gyroDefaults_clicked();
+    void on_pushButton_setupWizard_clicked();
+    void on_spinBox_autoInvertDelay_valueChanged(double value);
+    void on_checkBox_GyroInvert_stateChanged(int state);
+    void on_comboBox_IMUDisableControlSource_currentIndexChanged(int index);
+    void on_pushButton_gyroTrackerReset_clicked();
+    void on_pushButton_gyroTracker_read_clicked();
+    void on_pushButton_autoConnect_clicked();
+    void on_checkBox_swapLR_checkStateChanged(Qt::CheckState state);
 
 private:
+    friend class MainWindowProbe; // tests reach the window's state through it
+
+    // Application shell
+    void connectionWorker();
+    void consoleLog(const QString &text);
+    void refreshPortList();
+    int tryPort(const QSerialPortInfo &info);
+    void driveStep();
+    void stopDriving();
+    void waitMs(int milliseconds);
+
+    // Settings binding
+    void rebuildControlSourceLists(int receiverMode);
+    void updateWiringDiagram();
+    void enableSave();
+    // Applies one edit to the working copy under its lock.
+    template<typename Edit>
+    void editSettings(Edit edit);
+    SettingsRecord settingsSnapshot();
+
+    // Setup wizard
+    void runSetupWizard();
+
     std::atomic<int> workerState { 0 }; // 0 running, 1 stop requested, 2 stopped
+    Ui::MainWindow *ui;
+    QList<QSerialPortInfo> portList;
     DeviceManager deviceManager;
+    QMutex settingsMutex; // guards workingSettings between handlers and the worker
     SettingsRecord workingSettings;
+    std::atomic<int> connectTicks { 0 };
+    bool sourceListsUpdating = false;
+    std::atomic<float> driveValues[2] = { { 0.0f }, { 0.0f } }; // forward-backward, left-right
+    bool wasDriving = false;
+    std::atomic<bool> keyboardControlEnabled { false }; // copy of the check box for the worker
+    QEventLoop waitLoop;
+    QTimer waitTimer;
 };
