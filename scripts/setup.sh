@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages this project needs, and only those missing.
+#   scripts/setup.sh            what building and running the tool needs
+#   scripts/setup.sh --tests    also what the test suite needs
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools
+          fonts-dejavu-core)
+if [[ ${1:-} == --tests ]]; then
+    # xvfb/xauth: tests that need a real X server; clang + its runtime: fuzzing.
+    packages+=(xvfb xauth clang-14 libclang-rt-14-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    echo "setup: all needed Debian packages are installed."
+    exit 0
+fi
+
+echo "setup: installing Debian packages: ${missing[*]}"
+if [[ $EUID -eq 0 ]]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    echo "setup: these packages are missing and installing them needs root: ${missing[*]}" >&2
+    echo "setup: run this command as root (or install sudo)." >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
