@@ -1,20 +1,68 @@
 // MainWindow: construction and teardown of the window and its members.
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
-MainWindow::MainWindow() : QMainWindow(nullptr), ui(nullptr)
+#include <QThread>
+#include <QThreadPool>
+
+static_assert(sizeof(float) == 4 && sizeof(std::atomic<float>) == 4,
+              "the drive values are the 8-byte payload of a drive packet");
+
+MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
 {
-    setWindowTitle(tr("TorvanESC Companion Tool V0.2.0"));
+    ui->setupUi(this);
+
+    // Nothing can be edited before an ESC's record has been loaded.
+    ui->deviceProperties->hide();
+    ui->widget_toolbarControls->hide();
+
+    // The item index is the receiver-mode value of the settings record.
+    ui->comboBox_ReceiverMode->addItem(QStringLiteral("PPM (standard)"));
+    ui->comboBox_ReceiverMode->addItem(QStringLiteral("SBUS (Inverted - FRSKY)"));
+    ui->comboBox_ReceiverMode->addItem(QStringLiteral("SBUS (Normal - FUTABA)"));
+
+    connectTicks.store(0);
+    refreshPortList();
+
+    workerState.store(0);
+    QThreadPool::globalInstance()->start([this] { connectionWorker(); });
+
+    on_checkBox_EnableGyro_stateChanged(0);
+    on_checkBox_EnableMixing_stateChanged(0);
+
+    sourceListsUpdating = false;
+    setFocusPolicy(Qt::StrongFocus);
+    driveValues[0].store(0.0f);
+    driveValues[1].store(0.0f);
+    // wasDriving starts false by its initialiser; it belongs to the worker now.
+
     waitTimer.setSingleShot(true);
     connect(&waitTimer, &QTimer::timeout, &waitLoop, &QEventLoop::quit);
+
+    ui->pushButton_saveSettings->setEnabled(false);
 }
 
 MainWindow::~MainWindow()
 {
+    // Close first, so a drive packet the worker is about to ask for finds the
+    // port closed; then stop the worker before any member goes away.
     deviceManager.closePort();
+    workerState.store(1);
+    while (workerState.load() != 2)
+        QThread::msleep(10);
+    delete ui;
 }
 
 void MainWindow::waitMs(int milliseconds)
 {
+    if (waitLoop.isRunning()) {
+        // A wait started while another is still running (Save pressed during
+        // a write, say): a loop of its own, so neither cuts the other short.
+        QEventLoop nestedLoop;
+        QTimer::singleShot(milliseconds, &nestedLoop, &QEventLoop::quit);
+        nestedLoop.exec();
+        return;
+    }
     waitTimer.start(milliseconds);
     waitLoop.exec();
 }

@@ -100,9 +100,14 @@ private:
 
     // Application shell
     void connectionWorker();
+    bool runConnectionStep();
+    void takeReceivedSettings();
+    void postSetText(QObject *widget, const QString &text);
+    void postSetEnabled(QObject *widget, bool enabled);
     void consoleLog(const QString &text);
     void refreshPortList();
     int tryPort(const QSerialPortInfo &info);
+    void setConnectionControlsEnabled(bool enabled);
     void driveStep();
     void stopDriving();
     void waitMs(int milliseconds);
@@ -128,8 +133,9 @@ private:
     std::atomic<int> connectTicks { 0 };
     bool sourceListsUpdating = false;
     std::atomic<float> driveValues[2] = { { 0.0f }, { 0.0f } }; // forward-backward, left-right
-    bool wasDriving = false;
+    bool wasDriving = false; // worker thread only
     std::atomic<bool> keyboardControlEnabled { false }; // copy of the check box for the worker
     QEventLoop waitLoop;
     QTimer waitTimer;
+    int lineCounter = 0; // number of the next console line; GUI thread only
 };

@@ -1,0 +1,71 @@
+// MainWindow: keyboard drive. Arrow keys set the drive values that the
+// connection worker sends to the ESC.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QKeyEvent>
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const auto speed = static_cast<float>(ui->spinBox_keyboardSpeed->value());
+    switch (event->key()) {
+    case Qt::Key_Up:
+        driveValues[0].store(speed);
+        break;
+    case Qt::Key_Down:
+        driveValues[0].store(-speed);
+        break;
+    case Qt::Key_Left:
+        driveValues[1].store(-speed);
+        break;
+    case Qt::Key_Right:
+        driveValues[1].store(speed);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        driveValues[0].store(0.0f);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        driveValues[1].store(0.0f);
+        break;
+    default:
+        break;
+    }
+}
+
+// A key held while the window loses the keyboard (another application, a
+// dialog, a click into a control) never sends its release here: stop, so the
+// next drive step sends the closing zero packet instead of driving on.
+void MainWindow::focusOutEvent(QFocusEvent *event)
+{
+    stopDriving();
+    QMainWindow::focusOutEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        stopDriving();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::stopDriving()
+{
+    driveValues[0].store(0.0f);
+    driveValues[1].store(0.0f);
+}
+
+void MainWindow::on_checkBox_EnableKeyboardControls_stateChanged(int state)
+{
+    keyboardControlEnabled.store(state != Qt::Unchecked);
+    enableSave();
+}

@@ -1,0 +1,87 @@
+// MainWindow: the port list and the start of a connection attempt, manual
+// or automatic. The worker decides how an attempt ends.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+namespace {
+constexpr int AttemptPasses = 100;
+constexpr int AutoConnectWaitMs = 500;
+} // namespace
+
+void MainWindow::refreshPortList()
+{
+    ui->comboBox_serialPorts->clear();
+    portList = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : std::as_const(portList))
+        ui->comboBox_serialPorts->addItem(info.portName());
+}
+
+void MainWindow::on_button_refresh_clicked()
+{
+    refreshPortList();
+}
+
+void MainWindow::on_comboBox_serialPorts_activated(int index)
+{
+    // Refresh, but keep the port the user has just chosen current, so that
+    // Manual Connect opens that one.
+    const QString chosen = index >= 0 && index < portList.size() ? portList.at(index).portName()
+                                                                 : QString();
+    refreshPortList();
+    for (int i = 0; i < portList.size(); ++i) {
+        if (portList.at(i).portName() == chosen) {
+            ui->comboBox_serialPorts->setCurrentIndex(i);
+            break;
+        }
+    }
+}
+
+int MainWindow::tryPort(const QSerialPortInfo &info)
+{
+    const QString name = info.portName();
+    if (deviceManager.connectToPort(info) == 1) {
+        ui->label_serialPortStatus->setText(QStringLiteral("Testing ") + name);
+        consoleLog(QStringLiteral("Searching for device on ") + name);
+        return 1;
+    }
+    ui->label_serialPortStatus->setText(QStringLiteral("Failed to open ") + name);
+    consoleLog(QStringLiteral("Failed to open ") + name);
+    return 0;
+}
+
+void MainWindow::on_pushButton_manualConnect_clicked()
+{
+    const int index = ui->comboBox_serialPorts->currentIndex();
+    if (index < 0 || index >= portList.size())
+        return;
+    if (tryPort(portList.at(index)) == 1)
+        connectTicks.store(AttemptPasses);
+}
+
+void MainWindow::on_pushButton_autoConnect_clicked()
+{
+    // The port list must not change under the loop: lock the controls that
+    // would change it or start another attempt until the search is over.
+    setConnectionControlsEnabled(false);
+    refreshPortList();
+    for (int i = 0; i < portList.size(); ++i) {
+        if (tryPort(portList.at(i)) == 0)
+            continue;
+        deviceManager.settingsReceived.store(false);
+        connectTicks.store(AttemptPasses);
+        waitMs(AutoConnectWaitMs);
+        if (deviceManager.settingsReceived.load()) {
+            ui->comboBox_serialPorts->setCurrentIndex(i);
+            break;
+        }
+    }
+    setConnectionControlsEnabled(true);
+}
+
+void MainWindow::setConnectionControlsEnabled(bool enabled)
+{
+    ui->pushButton_autoConnect->setEnabled(enabled);
+    ui->pushButton_manualConnect->setEnabled(enabled);
+    ui->button_refresh->setEnabled(enabled);
+    ui->comboBox_serialPorts->setEnabled(enabled);
+}

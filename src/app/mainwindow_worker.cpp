@@ -1,0 +1,160 @@
+// MainWindow: the connection worker, the background loop that moves what the
+// ESC said into the window, and the console it writes to.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QThread>
+#include <QTime>
+
+namespace {
+constexpr int PassSleepMs = 10;
+constexpr int SaveLockoutPasses = 10;
+constexpr int DriveEveryPasses = 6;
+} // namespace
+
+void MainWindow::connectionWorker()
+{
+    int saveDisableTicks = 0;
+    int driveTick = 0;
+    for (;;) {
+        if (saveDisableTicks > 0) {
+            postSetEnabled(ui->pushButton_saveSettings, false);
+            --saveDisableTicks;
+        }
+
+        QThread::msleep(PassSleepMs);
+
+        if (deviceManager.writeOk.exchange(false))
+            postSetEnabled(ui->pushButton_saveSettings, false);
+
+        if (deviceManager.queueBusy.tryLock()) {
+            while (!deviceManager.messageQueue.isEmpty())
+                consoleLog(deviceManager.messageQueue.takeFirst());
+            deviceManager.queueBusy.unlock();
+        }
+
+        if (runConnectionStep())
+            saveDisableTicks = SaveLockoutPasses;
+
+        if (++driveTick >= DriveEveryPasses) {
+            driveTick = 0;
+            driveStep();
+        }
+
+        if (workerState.load() == 1) {
+            workerState.store(2);
+            return;
+        }
+    }
+}
+
+// One pass of the connection countdown. Returns true when the Save button
+// has to stay locked for the next passes (a record was loaded, or the attempt
+// ended).
+bool MainWindow::runConnectionStep()
+{
+    int n = connectTicks.load();
+    const bool found = deviceManager.newSettings.load();
+    if (n > 0) {
+        // A new attempt may restart the count meanwhile; then leave it alone.
+        if (!connectTicks.compare_exchange_strong(n, n - 1))
+            return false;
+        if (found) {
+            takeReceivedSettings();
+            const QString port = deviceManager.portName();
+            postSetText(ui->label_serialPortStatus, QStringLiteral("Connected to ") + port);
+            consoleLog(QStringLiteral("ESC found on ") + port);
+            connectTicks.store(0);
+            postSetEnabled(ui->pushButton_saveSettings, false);
+            return true;
+        }
+        if (n - 1 == 0) {
+            const QString port = deviceManager.portName();
+            postSetText(ui->label_serialPortStatus, QStringLiteral("Failed to connect to ") + port);
+            consoleLog(QStringLiteral("Nothing found on ") + port);
+            QMetaObject::invokeMethod(ui->deviceProperties, "hide", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(ui->widget_toolbarControls, "hide", Qt::QueuedConnection);
+            // Unless the user has started another attempt by the time this
+            // runs: that one owns the port now.
+            QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (connectTicks.load() == 0)
+                            deviceManager.closePort();
+                    },
+                    Qt::QueuedConnection);
+            postSetEnabled(ui->pushButton_saveSettings, false);
+            return true;
+        }
+        return false;
+    }
+    if (found) {
+        takeReceivedSettings();
+        postSetEnabled(ui->pushButton_saveSettings, false);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::takeReceivedSettings()
+{
+    {
+        QMutexLocker locker(&settingsMutex);
+        deviceManager.takeSettings(workingSettings);
+    }
+    loadSettingsFields();
+}
+
+void MainWindow::driveStep()
+{
+    if (!keyboardControlEnabled.load())
+        return;
+    const float forwardBackward = driveValues[0].load();
+    const float leftRight = driveValues[1].load();
+    if (forwardBackward == 0.0f && leftRight == 0.0f && !wasDriving)
+        return;
+    QMetaObject::invokeMethod(
+            this,
+            [this, forwardBackward, leftRight] {
+                deviceManager.sendDrive(forwardBackward, leftRight);
+            },
+            Qt::QueuedConnection);
+    qDebug() << forwardBackward << leftRight;
+    wasDriving = forwardBackward != 0.0f || leftRight != 0.0f;
+}
+
+void MainWindow::postSetText(QObject *widget, const QString &text)
+{
+    QMetaObject::invokeMethod(widget, "setText", Qt::QueuedConnection, Q_ARG(QString, text));
+}
+
+void MainWindow::postSetEnabled(QObject *widget, bool enabled)
+{
+    QMetaObject::invokeMethod(widget, "setEnabled", Qt::QueuedConnection, Q_ARG(bool, enabled));
+}
+
+void MainWindow::consoleLog(const QString &text)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+                this, [this, text] { consoleLog(text); }, Qt::QueuedConnection);
+        return;
+    }
+    const QString line = QString::number(lineCounter) + QStringLiteral(": [")
+            + QTime::currentTime().toString(Qt::TextDate) + QStringLiteral("] ")
+            + QStringLiteral(":\t") + text;
+    // Console lines can carry device text (a firmware version): insert them
+    // as plain text, never as markup.
+    QTextCursor cursor(ui->ConsoleOut->document());
+    cursor.movePosition(QTextCursor::End);
+    if (lineCounter > 0)
+        cursor.insertBlock();
+    cursor.insertText(line);
+    ui->ConsoleOut->setTextCursor(cursor);
+    ui->ConsoleOut->ensureCursorVisible();
+    ++lineCounter;
+}
