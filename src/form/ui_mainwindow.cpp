@@ -1,0 +1,720 @@
+#include "ui_mainwindow.h"
+
+#include <QtCore/QMetaObject>
+#include <QtGui/QFont>
+#include <QtGui/QIcon>
+
+namespace {
+
+constexpr int Unlimited = QWIDGETSIZE_MAX;
+
+enum class ButtonIcon { DocumentSend, SystemReboot, DocumentProperties };
+
+// The platform theme's icon when it has one, else the icon shipped with the tool.
+QIcon buttonIcon(ButtonIcon which)
+{
+    QIcon icon;
+    const char *fallback = nullptr;
+    switch (which) {
+    case ButtonIcon::DocumentSend:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        icon = QIcon::fromTheme(QIcon::ThemeIcon::DocumentSend);
+#else
+        icon = QIcon::fromTheme(QStringLiteral("document-send"));
+#endif
+        fallback = ":/res/resources/icons/document-send.png";
+        break;
+    case ButtonIcon::SystemReboot:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        icon = QIcon::fromTheme(QIcon::ThemeIcon::SystemReboot);
+#else
+        icon = QIcon::fromTheme(QStringLiteral("system-reboot"));
+#endif
+        fallback = ":/res/resources/icons/system-reboot.png";
+        break;
+    case ButtonIcon::DocumentProperties:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        icon = QIcon::fromTheme(QIcon::ThemeIcon::DocumentProperties);
+#else
+        icon = QIcon::fromTheme(QStringLiteral("document-properties"));
+#endif
+        fallback = ":/res/resources/icons/document-properties.png";
+        break;
+    }
+    return icon.isNull() ? QIcon(QString::fromLatin1(fallback)) : icon;
+}
+
+QFont boldFont(int pointSize = -1)
+{
+    QFont font;
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+void setFixedSize(QWidget *widget, int width, int height)
+{
+    widget->setMinimumSize(QSize(width, height));
+    widget->setMaximumSize(QSize(width, height));
+}
+
+void setFixedWidth(QWidget *widget, int width)
+{
+    widget->setMinimumSize(QSize(width, 0));
+    widget->setMaximumSize(QSize(width, Unlimited));
+}
+
+void setSizePolicy(QWidget *widget, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical)
+{
+    QSizePolicy policy(horizontal, vertical);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(widget->sizePolicy().hasHeightForWidth());
+    widget->setSizePolicy(policy);
+}
+
+template<typename W>
+W *named(QWidget *parent, const char *name)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+template<typename L, typename Parent>
+L *namedLayout(Parent *parent, const char *name)
+{
+    auto *layout = new L(parent);
+    layout->setObjectName(QString::fromLatin1(name));
+    return layout;
+}
+
+// A layout that fills one of the panel's fixed-geometry carrier widgets.
+template<typename L>
+L *carrierLayout(QWidget *carrier, const char *name)
+{
+    auto *layout = namedLayout<L>(carrier, name);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+QWidget *carrier(QWidget *panel, const char *name, int x, int y, int width, int height)
+{
+    auto *widget = named<QWidget>(panel, name);
+    widget->setGeometry(QRect(x, y, width, height));
+    return widget;
+}
+
+QFrame *makeLine(QWidget *parent, const char *name, QFrame::Shape shape)
+{
+    auto *frame = named<QFrame>(parent, name);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+// The check boxes beside a label carry no text; the box stands at the right.
+QCheckBox *bareCheckBox(QWidget *parent, const char *name)
+{
+    auto *box = named<QCheckBox>(parent, name);
+    box->setLayoutDirection(Qt::RightToLeft);
+    return box;
+}
+
+QDoubleSpinBox *doubleSpinBox(QWidget *parent, const char *name, double minimum, double maximum,
+                              double step, int decimals, double initial)
+{
+    auto *box = named<QDoubleSpinBox>(parent, name);
+    box->setDecimals(decimals);
+    box->setMinimum(minimum);
+    box->setMaximum(maximum);
+    box->setSingleStep(step);
+    box->setValue(initial);
+    return box;
+}
+
+QSpacerItem *hSpacer(int width, QSizePolicy::Policy policy)
+{
+    return new QSpacerItem(width, 20, policy, QSizePolicy::Minimum);
+}
+
+QSpacerItem *vSpacer()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+} // namespace
+
+void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
+{
+    if (MainWindow->objectName().isEmpty())
+        MainWindow->setObjectName("MainWindow");
+    MainWindow->resize(997, 873);
+    setupCentral(MainWindow);
+    setupMenuAndStatusBar(MainWindow);
+
+    retranslateUi(MainWindow);
+
+    QMetaObject::connectSlotsByName(MainWindow);
+}
+
+void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
+{
+    centralwidget = named<QWidget>(MainWindow, "centralwidget");
+    gridLayout = namedLayout<QGridLayout>(centralwidget, "gridLayout");
+    verticalLayout = namedLayout<QVBoxLayout>(static_cast<QWidget *>(nullptr), "verticalLayout");
+
+    setupTopStrip();
+    verticalLayout->addLayout(horizontalLayout);
+
+    line_2 = makeLine(centralwidget, "line_2", QFrame::HLine);
+    verticalLayout->addWidget(line_2);
+
+    gridLayout_5 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_5");
+    setupDeviceProperties();
+    gridLayout_5->addWidget(deviceProperties, 0, 0, 1, 1);
+    verticalSpacer = vSpacer();
+    gridLayout_5->addItem(verticalSpacer, 1, 0, 1, 1);
+    setupConsole();
+    gridLayout_5->addWidget(ConsoleOut, 2, 0, 1, 1);
+    verticalLayout->addLayout(gridLayout_5);
+
+    line = makeLine(centralwidget, "line", QFrame::HLine);
+    verticalLayout->addWidget(line);
+
+    gridLayout->addLayout(verticalLayout, 0, 0, 1, 1);
+    MainWindow->setCentralWidget(centralwidget);
+}
+
+void Ui_MainWindow::setupTopStrip()
+{
+    horizontalLayout = namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout");
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setSizeConstraint(QLayout::SetMaximumSize);
+
+    label_logo = named<QLabel>(centralwidget, "label_logo");
+    setSizePolicy(label_logo, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(label_logo, 220, 80);
+    label_logo->setStyleSheet(QString::fromUtf8("image: url(:/res/resources/Torvan.png);"));
+    horizontalLayout->addWidget(label_logo);
+
+    horizontalSpacer = hSpacer(40, QSizePolicy::Expanding);
+    horizontalLayout->addItem(horizontalSpacer);
+
+    widget_toolbarControls = named<QWidget>(centralwidget, "widget_toolbarControls");
+    widget_toolbarControls->setMinimumSize(QSize(490, 0));
+    setupToolbarControls();
+    horizontalLayout->addWidget(widget_toolbarControls);
+
+    horizontalSpacer_2 = hSpacer(10, QSizePolicy::Fixed);
+    horizontalLayout->addItem(horizontalSpacer_2);
+
+    line_3 = makeLine(centralwidget, "line_3", QFrame::VLine);
+    horizontalLayout->addWidget(line_3);
+
+    setupConnectionArea();
+    horizontalLayout->addLayout(gridLayout_2);
+}
+
+void Ui_MainWindow::setupToolbarControls()
+{
+    gridLayoutWidget = carrier(widget_toolbarControls, "gridLayoutWidget", 0, 0, 489, 81);
+    gridLayout_7 = carrierLayout<QGridLayout>(gridLayoutWidget, "gridLayout_7");
+    gridLayout_7->setHorizontalSpacing(6);
+    gridLayout_7->setVerticalSpacing(0);
+
+    verticalLayout_7 = namedLayout<QVBoxLayout>(static_cast<QWidget *>(nullptr), "verticalLayout_7");
+    checkBox_EnableKeyboardControls =
+            named<QCheckBox>(gridLayoutWidget, "checkBox_EnableKeyboardControls");
+    checkBox_EnableKeyboardControls->setFont(boldFont(12));
+    checkBox_EnableKeyboardControls->setLayoutDirection(Qt::RightToLeft);
+    verticalLayout_7->addWidget(checkBox_EnableKeyboardControls);
+
+    horizontalLayout_8 =
+            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_8");
+    Speed = named<QLabel>(gridLayoutWidget, "Speed");
+    horizontalLayout_8->addWidget(Speed);
+    spinBox_keyboardSpeed = named<QSpinBox>(gridLayoutWidget, "spinBox_keyboardSpeed");
+    spinBox_keyboardSpeed->setMaximum(100);
+    spinBox_keyboardSpeed->setSingleStep(5);
+    spinBox_keyboardSpeed->setValue(50);
+    horizontalLayout_8->addWidget(spinBox_keyboardSpeed);
+    verticalLayout_7->addLayout(horizontalLayout_8);
+    gridLayout_7->addLayout(verticalLayout_7, 0, 0, 1, 1);
+
+    horizontalSpacer_3 = hSpacer(40, QSizePolicy::Expanding);
+    gridLayout_7->addItem(horizontalSpacer_3, 0, 1, 1, 1);
+
+    verticalLayout_6 = namedLayout<QVBoxLayout>(static_cast<QWidget *>(nullptr), "verticalLayout_6");
+    pushButton_saveSettings = named<QPushButton>(gridLayoutWidget, "pushButton_saveSettings");
+    pushButton_saveSettings->setMinimumSize(QSize(140, 0));
+    pushButton_saveSettings->setIcon(buttonIcon(ButtonIcon::DocumentSend));
+    verticalLayout_6->addWidget(pushButton_saveSettings);
+    pushButton_resetDefaults = named<QPushButton>(gridLayoutWidget, "pushButton_resetDefaults");
+    pushButton_resetDefaults->setIcon(buttonIcon(ButtonIcon::SystemReboot));
+    verticalLayout_6->addWidget(pushButton_resetDefaults);
+    gridLayout_7->addLayout(verticalLayout_6, 0, 2, 1, 1);
+
+    pushButton_setupWizard = named<QPushButton>(gridLayoutWidget, "pushButton_setupWizard");
+    pushButton_setupWizard->setMinimumSize(QSize(110, 60));
+    pushButton_setupWizard->setIcon(buttonIcon(ButtonIcon::DocumentProperties));
+    gridLayout_7->addWidget(pushButton_setupWizard, 0, 3, 1, 1);
+}
+
+void Ui_MainWindow::setupConnectionArea()
+{
+    gridLayout_2 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_2");
+
+    pushButton_autoConnect = named<QPushButton>(centralwidget, "pushButton_autoConnect");
+    gridLayout_2->addWidget(pushButton_autoConnect, 0, 0, 1, 1);
+
+    pushButton_manualConnect = named<QPushButton>(centralwidget, "pushButton_manualConnect");
+    gridLayout_2->addWidget(pushButton_manualConnect, 1, 0, 1, 1);
+    comboBox_serialPorts = named<QComboBox>(centralwidget, "comboBox_serialPorts");
+    gridLayout_2->addWidget(comboBox_serialPorts, 1, 1, 1, 1);
+    button_refresh = named<QToolButton>(centralwidget, "button_refresh");
+    gridLayout_2->addWidget(button_refresh, 1, 2, 1, 1);
+
+    label_connectionStatus = named<QLabel>(centralwidget, "label_connectionStatus");
+    setSizePolicy(label_connectionStatus, QSizePolicy::Preferred, QSizePolicy::Fixed);
+    label_connectionStatus->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    gridLayout_2->addWidget(label_connectionStatus, 2, 0, 1, 1);
+    label_serialPortStatus = named<QLabel>(centralwidget, "label_serialPortStatus");
+    setSizePolicy(label_serialPortStatus, QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Shows port names, which come from the system: never interpret them as markup.
+    label_serialPortStatus->setTextFormat(Qt::PlainText);
+    gridLayout_2->addWidget(label_serialPortStatus, 2, 1, 1, 1);
+}
+
+void Ui_MainWindow::setupConsole()
+{
+    ConsoleOut = named<QTextEdit>(centralwidget, "ConsoleOut");
+    setSizePolicy(ConsoleOut, QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ConsoleOut->setMinimumSize(QSize(0, 100));
+    ConsoleOut->setMaximumSize(QSize(Unlimited, 100));
+    ConsoleOut->setReadOnly(true);
+}
+
+void Ui_MainWindow::setupDeviceProperties()
+{
+    deviceProperties = named<QWidget>(centralwidget, "deviceProperties");
+    setSizePolicy(deviceProperties, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFixedSize(deviceProperties, 975, 590);
+    deviceProperties->setStyleSheet(
+            QString::fromUtf8("QWidget #deviceProperties {\n"
+                              "background-image: url(:/res/resources/layout_ppmMode.png)\n"
+                              "}"));
+
+    setupMotorGroups();
+    setupSwapGroup();
+    setupEscInfo();
+    setupReceiverSettings();
+    setupEscAndGyroSettings();
+}
+
+void Ui_MainWindow::setupMotorGroups()
+{
+    verticalLayoutWidget = carrier(deviceProperties, "verticalLayoutWidget", 260, 30, 161, 67);
+    verticalLayout_2 = carrierLayout<QVBoxLayout>(verticalLayoutWidget, "verticalLayout_2");
+    horizontalLayout_2 =
+            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_2");
+    label = named<QLabel>(verticalLayoutWidget, "label");
+    setFixedWidth(label, 100);
+    horizontalLayout_2->addWidget(label);
+    doubleSpinBox_motorACurrent = doubleSpinBox(verticalLayoutWidget, "doubleSpinBox_motorACurrent",
+                                                0.0, 10.0, 0.5, 1, 0.0);
+    setFixedWidth(doubleSpinBox_motorACurrent, 50);
+    horizontalLayout_2->addWidget(doubleSpinBox_motorACurrent);
+    verticalLayout_2->addLayout(horizontalLayout_2);
+    horizontalLayout_3 =
+            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_3");
+    label_2 = named<QLabel>(verticalLayoutWidget, "label_2");
+    horizontalLayout_3->addWidget(label_2);
+    horizontalSpacer_4 = hSpacer(40, QSizePolicy::Expanding);
+    horizontalLayout_3->addItem(horizontalSpacer_4);
+    checkBox_motorAInvert = named<QCheckBox>(verticalLayoutWidget, "checkBox_motorAInvert");
+    horizontalLayout_3->addWidget(checkBox_motorAInvert);
+    horizontalSpacer_5 = hSpacer(10, QSizePolicy::Fixed);
+    horizontalLayout_3->addItem(horizontalSpacer_5);
+    verticalLayout_2->addLayout(horizontalLayout_3);
+
+    verticalLayoutWidget_2 = carrier(deviceProperties, "verticalLayoutWidget_2", 260, 190, 160, 53);
+    verticalLayout_3 = carrierLayout<QVBoxLayout>(verticalLayoutWidget_2, "verticalLayout_3");
+    horizontalLayout_4 =
+            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_4");
+    label_3 = named<QLabel>(verticalLayoutWidget_2, "label_3");
+    setFixedWidth(label_3, 100);
+    horizontalLayout_4->addWidget(label_3);
+    doubleSpinBox_motorBCurrent = doubleSpinBox(
+            verticalLayoutWidget_2, "doubleSpinBox_motorBCurrent", 0.0, 10.0, 0.5, 1, 0.0);
+    setFixedWidth(doubleSpinBox_motorBCurrent, 50);
+    horizontalLayout_4->addWidget(doubleSpinBox_motorBCurrent);
+    verticalLayout_3->addLayout(horizontalLayout_4);
+    horizontalLayout_5 =
+            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_5");
+    label_4 = named<QLabel>(verticalLayoutWidget_2, "label_4");
+    horizontalLayout_5->addWidget(label_4);
+    horizontalSpacer_6 = hSpacer(40, QSizePolicy::Expanding);
+    horizontalLayout_5->addItem(horizontalSpacer_6);
+    checkBox_motorBInvert = named<QCheckBox>(verticalLayoutWidget_2, "checkBox_motorBInvert");
+    horizontalLayout_5->addWidget(checkBox_motorBInvert);
+    horizontalSpacer_7 = hSpacer(10, QSizePolicy::Fixed);
+    horizontalLayout_5->addItem(horizontalSpacer_7);
+    verticalLayout_3->addLayout(horizontalLayout_5);
+}
+
+void Ui_MainWindow::setupSwapGroup()
+{
+    layoutWidget = carrier(deviceProperties, "layoutWidget", 200, 130, 141, 22);
+    horizontalLayout_7 = carrierLayout<QHBoxLayout>(layoutWidget, "horizontalLayout_7");
+    label_swapLR = named<QLabel>(layoutWidget, "label_swapLR");
+    horizontalLayout_7->addWidget(label_swapLR);
+    horizontalSpacer_8 = hSpacer(15, QSizePolicy::Expanding);
+    horizontalLayout_7->addItem(horizontalSpacer_8);
+    checkBox_swapLR = named<QCheckBox>(layoutWidget, "checkBox_swapLR");
+    horizontalLayout_7->addWidget(checkBox_swapLR);
+    horizontalSpacer_9 = hSpacer(10, QSizePolicy::Fixed);
+    horizontalLayout_7->addItem(horizontalSpacer_9);
+}
+
+void Ui_MainWindow::setupEscInfo()
+{
+    gridLayoutWidget_3 = carrier(deviceProperties, "gridLayoutWidget_3", 450, 30, 251, 62);
+    gridLayout_6 = carrierLayout<QGridLayout>(gridLayoutWidget_3, "gridLayout_6");
+    label_19 = named<QLabel>(gridLayoutWidget_3, "label_19");
+    label_19->setFont(boldFont());
+    gridLayout_6->addWidget(label_19, 0, 0, 1, 1);
+    label_29 = named<QLabel>(gridLayoutWidget_3, "label_29");
+    gridLayout_6->addWidget(label_29, 1, 0, 1, 1);
+    // Both texts come from the device: show them as they are, never as markup.
+    label_ESCType = named<QLabel>(gridLayoutWidget_3, "label_ESCType");
+    label_ESCType->setMaximumSize(QSize(100, Unlimited));
+    label_ESCType->setTextFormat(Qt::PlainText);
+    gridLayout_6->addWidget(label_ESCType, 1, 1, 1, 1);
+    label_30 = named<QLabel>(gridLayoutWidget_3, "label_30");
+    label_30->setMaximumSize(QSize(100, Unlimited));
+    gridLayout_6->addWidget(label_30, 2, 0, 1, 1);
+    label_FirmwareVersion = named<QLabel>(gridLayoutWidget_3, "label_FirmwareVersion");
+    label_FirmwareVersion->setTextFormat(Qt::PlainText);
+    gridLayout_6->addWidget(label_FirmwareVersion, 2, 1, 1, 1);
+}
+
+void Ui_MainWindow::setupReceiverSettings()
+{
+    verticalLayoutWidget_4 = carrier(deviceProperties, "verticalLayoutWidget_4", 90, 290, 301, 303);
+    verticalLayout_5 = carrierLayout<QVBoxLayout>(verticalLayoutWidget_4, "verticalLayout_5");
+    QWidget *parent = verticalLayoutWidget_4;
+
+    gridLayout_11 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_11");
+    label_20 = named<QLabel>(parent, "label_20");
+    label_20->setFont(boldFont());
+    gridLayout_11->addWidget(label_20, 0, 0, 1, 1);
+    label_14 = named<QLabel>(parent, "label_14");
+    gridLayout_11->addWidget(label_14, 1, 0, 1, 1);
+    comboBox_ReceiverMode = named<QComboBox>(parent, "comboBox_ReceiverMode");
+    gridLayout_11->addWidget(comboBox_ReceiverMode, 1, 1, 1, 1);
+    label_25 = named<QLabel>(parent, "label_25");
+    gridLayout_11->addWidget(label_25, 2, 0, 1, 1);
+    spinBox_Deadzone = named<QSpinBox>(parent, "spinBox_Deadzone"); // the standard 0 to 99
+    gridLayout_11->addWidget(spinBox_Deadzone, 2, 1, 1, 1);
+    label_21 = named<QLabel>(parent, "label_21");
+    setSizePolicy(label_21, QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setFixedWidth(label_21, 190);
+    gridLayout_11->addWidget(label_21, 3, 0, 1, 1);
+    checkBox_EnableMixing = bareCheckBox(parent, "checkBox_EnableMixing");
+    gridLayout_11->addWidget(checkBox_EnableMixing, 3, 1, 1, 1);
+    verticalLayout_5->addLayout(gridLayout_11);
+
+    gridLayout_12 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_12");
+    label_Control1Source = named<QLabel>(parent, "label_Control1Source");
+    setSizePolicy(label_Control1Source, QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setFixedWidth(label_Control1Source, 190);
+    gridLayout_12->addWidget(label_Control1Source, 0, 0, 1, 1);
+    comboBox_ControlSource1 = named<QComboBox>(parent, "comboBox_ControlSource1");
+    gridLayout_12->addWidget(comboBox_ControlSource1, 0, 1, 1, 1);
+    label_Control1Invert = named<QLabel>(parent, "label_Control1Invert");
+    setSizePolicy(label_Control1Invert, QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setFixedWidth(label_Control1Invert, 190);
+    gridLayout_12->addWidget(label_Control1Invert, 1, 0, 1, 1);
+    checkBox_Control1Invert = bareCheckBox(parent, "checkBox_Control1Invert");
+    gridLayout_12->addWidget(checkBox_Control1Invert, 1, 1, 1, 1);
+    label_Control2Source = named<QLabel>(parent, "label_Control2Source");
+    gridLayout_12->addWidget(label_Control2Source, 2, 0, 1, 1);
+    comboBox_ControlSource2 = named<QComboBox>(parent, "comboBox_ControlSource2");
+    gridLayout_12->addWidget(comboBox_ControlSource2, 2, 1, 1, 1);
+    label_Control2Invert = named<QLabel>(parent, "label_Control2Invert");
+    setSizePolicy(label_Control2Invert, QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setFixedWidth(label_Control2Invert, 190);
+    gridLayout_12->addWidget(label_Control2Invert, 3, 0, 1, 1);
+    checkBox_Control2Invert = bareCheckBox(parent, "checkBox_Control2Invert");
+    gridLayout_12->addWidget(checkBox_Control2Invert, 3, 1, 1, 1);
+    verticalLayout_5->addLayout(gridLayout_12);
+
+    gridLayout_sbusExtraChannels = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr),
+                                                            "gridLayout_sbusExtraChannels");
+    label_22 = named<QLabel>(parent, "label_22");
+    setFixedWidth(label_22, 190);
+    gridLayout_sbusExtraChannels->addWidget(label_22, 0, 0, 1, 1);
+    comboBox_AuxOutControlSource = named<QComboBox>(parent, "comboBox_AuxOutControlSource");
+    gridLayout_sbusExtraChannels->addWidget(comboBox_AuxOutControlSource, 0, 1, 1, 1);
+    label_23 = named<QLabel>(parent, "label_23");
+    gridLayout_sbusExtraChannels->addWidget(label_23, 1, 0, 1, 1);
+    comboBox_DisarmControlSource = named<QComboBox>(parent, "comboBox_DisarmControlSource");
+    gridLayout_sbusExtraChannels->addWidget(comboBox_DisarmControlSource, 1, 1, 1, 1);
+    label_35 = named<QLabel>(parent, "label_35");
+    gridLayout_sbusExtraChannels->addWidget(label_35, 2, 0, 1, 1);
+    comboBox_IMUDisableControlSource =
+            named<QComboBox>(parent, "comboBox_IMUDisableControlSource");
+    gridLayout_sbusExtraChannels->addWidget(comboBox_IMUDisableControlSource, 2, 1, 1, 1);
+    verticalLayout_5->addLayout(gridLayout_sbusExtraChannels);
+
+    verticalSpacer_2 = vSpacer();
+    verticalLayout_5->addItem(verticalSpacer_2);
+}
+
+void Ui_MainWindow::setupEscAndGyroSettings()
+{
+    verticalLayoutWidget_3 = carrier(deviceProperties, "verticalLayoutWidget_3", 730, 0, 242, 523);
+    verticalLayout_4 = carrierLayout<QVBoxLayout>(verticalLayoutWidget_3, "verticalLayout_4");
+    QWidget *parent = verticalLayoutWidget_3;
+
+    gridLayout_3 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_3");
+    const auto row = [parent](QGridLayout *grid, int r, QLabel *&labelSlot, const char *labelName,
+                                     QWidget *widget) {
+        labelSlot = named<QLabel>(parent, labelName);
+        grid->addWidget(labelSlot, r, 0, 1, 1);
+        grid->addWidget(widget, r, 1, 1, 1);
+    };
+    label_15 = named<QLabel>(parent, "label_15");
+    label_15->setFont(boldFont());
+    gridLayout_3->addWidget(label_15, 0, 0, 1, 1);
+    spinBox_TempThrottleStart =
+            doubleSpinBox(parent, "spinBox_TempThrottleStart", 30, 100, 1, 0, 30);
+    row(gridLayout_3, 1, label_17, "label_17", spinBox_TempThrottleStart);
+    spinBox_TempEstGain = doubleSpinBox(parent, "spinBox_TempEstGain", 100, 300, 1, 0, 100);
+    row(gridLayout_3, 2, label_18, "label_18", spinBox_TempEstGain);
+    spinBox_TempThrottleRate =
+            doubleSpinBox(parent, "spinBox_TempThrottleRate", 0.0, 4.0, 0.1, 2, 0.0);
+    row(gridLayout_3, 3, label_24, "label_24", spinBox_TempThrottleRate);
+    spinBox_BeepVolume = doubleSpinBox(parent, "spinBox_BeepVolume", 0, 100, 10, 0, 0);
+    row(gridLayout_3, 4, label_7, "label_7", spinBox_BeepVolume);
+    spinBox_IMUSampleRate = doubleSpinBox(parent, "spinBox_IMUSampleRate", 100, 500, 10, 0, 100);
+    row(gridLayout_3, 5, label_9, "label_9", spinBox_IMUSampleRate);
+    checkBox_EnableAutoInvert = bareCheckBox(parent, "checkBox_EnableAutoInvert");
+    row(gridLayout_3, 6, label_8, "label_8", checkBox_EnableAutoInvert);
+    spinBox_autoInvertDelay =
+            doubleSpinBox(parent, "spinBox_autoInvertDelay", 0.001, 1.0, 0.01, 3, 1.0);
+    row(gridLayout_3, 7, label_11, "label_11", spinBox_autoInvertDelay);
+    spinBox_AccelAxis = doubleSpinBox(parent, "spinBox_AccelAxis", 0, 2, 1, 0, 0);
+    row(gridLayout_3, 8, label_31, "label_31", spinBox_AccelAxis);
+    checkBox_EnableGyro = bareCheckBox(parent, "checkBox_EnableGyro");
+    row(gridLayout_3, 9, label_10, "label_10", checkBox_EnableGyro);
+    verticalLayout_4->addLayout(gridLayout_3);
+
+    horizontalLayout_6 =
+            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_6");
+    pushButton_autoSetIMUAxis = named<QPushButton>(parent, "pushButton_autoSetIMUAxis");
+    horizontalLayout_6->addWidget(pushButton_autoSetIMUAxis);
+    pushButton_caliubrateIMU = named<QPushButton>(parent, "pushButton_caliubrateIMU");
+    horizontalLayout_6->addWidget(pushButton_caliubrateIMU);
+    verticalLayout_4->addLayout(horizontalLayout_6);
+
+    gridLayout_4 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_4");
+    label_GyroSettings = named<QLabel>(parent, "label_GyroSettings");
+    label_GyroSettings->setMaximumSize(QSize(Unlimited, 20));
+    label_GyroSettings->setFont(boldFont(9));
+    gridLayout_4->addWidget(label_GyroSettings, 0, 0, 1, 1);
+    checkBox_GyroInvert = bareCheckBox(parent, "checkBox_GyroInvert");
+    row(gridLayout_4, 2, label_34, "label_34", checkBox_GyroInvert);
+    spinBox_GyroSensitivity =
+            doubleSpinBox(parent, "spinBox_GyroSensitivity", 1.0, 50.0, 0.1, 1, 10.0);
+    row(gridLayout_4, 3, label_32, "label_32", spinBox_GyroSensitivity);
+    spinBox_GyroAxis = doubleSpinBox(parent, "spinBox_GyroAxis", 0, 2, 1, 0, 0);
+    row(gridLayout_4, 4, label_33, "label_33", spinBox_GyroAxis);
+    spinBox_PIDK = doubleSpinBox(parent, "spinBox_PIDK", 0.0, 1.0, 0.0002, 4, 0.0);
+    row(gridLayout_4, 5, label_13, "label_13", spinBox_PIDK);
+    spinBox_PIDI = doubleSpinBox(parent, "spinBox_PIDI", 0.0, 1.0, 0.0002, 4, 0.0);
+    row(gridLayout_4, 6, label_26, "label_26", spinBox_PIDI);
+    spinBox_PIDILim = doubleSpinBox(parent, "spinBox_PIDILim", 0, 1000, 1, 0, 0);
+    row(gridLayout_4, 7, label_27, "label_27", spinBox_PIDILim);
+    spinBox_PIDD = doubleSpinBox(parent, "spinBox_PIDD", 0.0, 1.0, 0.0002, 4, 0.0);
+    row(gridLayout_4, 8, label_28, "label_28", spinBox_PIDD);
+    pushButton_gyroDefaults = named<QPushButton>(parent, "pushButton_gyroDefaults");
+    gridLayout_4->addWidget(pushButton_gyroDefaults, 9, 1, 1, 1);
+    verticalLayout_4->addLayout(gridLayout_4);
+}
+
+void Ui_MainWindow::setupMenuAndStatusBar(QMainWindow *MainWindow)
+{
+    menubar = named<QMenuBar>(MainWindow, "menubar");
+    menubar->setGeometry(QRect(0, 0, 997, 21));
+    MainWindow->setMenuBar(menubar);
+    statusbar = named<QStatusBar>(MainWindow, "statusbar");
+    MainWindow->setStatusBar(statusbar);
+}
+
+void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
+{
+    MainWindow->setWindowTitle(
+            QCoreApplication::translate("MainWindow", "TorvanESC Companion Tool V0.2.0"));
+    label_logo->setText(QString());
+    retranslateToolbarAndConnection();
+    retranslateDevicePanel();
+    retranslateEscAndGyroSettings();
+}
+
+void Ui_MainWindow::retranslateToolbarAndConnection()
+{
+    checkBox_EnableKeyboardControls->setText(
+            QCoreApplication::translate("MainWindow", "Enable Keyboard Control"));
+    Speed->setText(QCoreApplication::translate("MainWindow", "Control speed (%)"));
+    pushButton_saveSettings->setText(
+            QCoreApplication::translate("MainWindow", "Write settings to ESC"));
+    pushButton_resetDefaults->setText(QCoreApplication::translate("MainWindow", "Reset Defaults"));
+    pushButton_setupWizard->setText(QCoreApplication::translate("MainWindow", "Setup Wizard"));
+    pushButton_autoConnect->setText(QCoreApplication::translate("MainWindow", "Auto Connect"));
+    pushButton_manualConnect->setText(
+            QCoreApplication::translate("MainWindow", "Manual Connect"));
+    button_refresh->setText(QCoreApplication::translate("MainWindow", "\u27f3"));
+    label_connectionStatus->setText(QCoreApplication::translate("MainWindow", "Status:"));
+    label_serialPortStatus->setText(QCoreApplication::translate("MainWindow", "Disconnected"));
+}
+
+void Ui_MainWindow::retranslateDevicePanel()
+{
+    // Motor groups, swap, ESC info
+#if QT_CONFIG(tooltip)
+    doubleSpinBox_motorACurrent->setToolTip(
+            QCoreApplication::translate("MainWindow", "set the current limit for motor A"));
+    checkBox_motorAInvert->setToolTip(
+            QCoreApplication::translate("MainWindow", "Invert the direction of motor A"));
+    label_swapLR->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Swaps which channels are used for the Left / Right side drive"));
+    checkBox_swapLR->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Swaps which channels are used for the Left / Right side drive"));
+    label_ESCType->setToolTip(
+            QCoreApplication::translate("MainWindow", "The model type of the attached ESC"));
+    label_FirmwareVersion->setToolTip(
+            QCoreApplication::translate("MainWindow", "The firmware version of the attached ESC"));
+#endif
+    label->setText(QCoreApplication::translate("MainWindow", "Motor A Current"));
+    label_2->setText(QCoreApplication::translate("MainWindow", "Motor A Invert"));
+    checkBox_motorAInvert->setText(QString());
+    label_3->setText(QCoreApplication::translate("MainWindow", "Motor B Current"));
+    label_4->setText(QCoreApplication::translate("MainWindow", "Motor B Invert"));
+    checkBox_motorBInvert->setText(QString());
+    label_swapLR->setText(QCoreApplication::translate("MainWindow", "Swap Left/Right"));
+    checkBox_swapLR->setText(QString());
+    label_19->setText(QCoreApplication::translate("MainWindow", "ESC Info:"));
+    label_29->setText(QCoreApplication::translate("MainWindow", "ESC Type:"));
+    label_ESCType->setText(QString());
+    label_30->setText(QCoreApplication::translate("MainWindow", "Firmware Version:"));
+    label_FirmwareVersion->setText(QString());
+
+    // Receiver settings
+#if QT_CONFIG(tooltip)
+    comboBox_ReceiverMode->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Set the receiver mode between PPM (normal) and SBUS"));
+    spinBox_Deadzone->setToolTip(QCoreApplication::translate(
+            "MainWindow", "the size of the deadzone for the control channels"));
+    checkBox_EnableMixing->setToolTip(QCoreApplication::translate(
+            "MainWindow",
+            "enable / disable onboard mixing (IMU features require onboard mixing to be "
+            "enabled)"));
+#endif
+    label_20->setText(QCoreApplication::translate("MainWindow", "Receiver Settings:"));
+    label_14->setText(QCoreApplication::translate("MainWindow", "Reciever Mode:"));
+    label_25->setText(QCoreApplication::translate("MainWindow", "Deadzone"));
+    label_21->setText(QCoreApplication::translate("MainWindow", "Enable Mixing"));
+    checkBox_EnableMixing->setText(QString());
+    label_Control1Source->setText(
+            QCoreApplication::translate("MainWindow", "Forward-Backward Control Source"));
+    label_Control1Invert->setText(
+            QCoreApplication::translate("MainWindow", "Forward-Backward Invert"));
+    checkBox_Control1Invert->setText(QString());
+    label_Control2Source->setText(
+            QCoreApplication::translate("MainWindow", "Left-Right Control Source"));
+    label_Control2Invert->setText(QCoreApplication::translate("MainWindow", "Left-Right Invert"));
+    checkBox_Control2Invert->setText(QString());
+    label_22->setText(QCoreApplication::translate("MainWindow", "Aux Output Control Source"));
+    label_23->setText(QCoreApplication::translate("MainWindow", "Robot Disarm Control Source"));
+    label_35->setText(QCoreApplication::translate("MainWindow", "IMU Disable Control Source"));
+}
+
+void Ui_MainWindow::retranslateEscAndGyroSettings()
+{
+    label_15->setText(QCoreApplication::translate("MainWindow", "ESC Settings:"));
+    label_17->setText(QCoreApplication::translate("MainWindow", "Temperature Throttle Start"));
+    label_18->setText(QCoreApplication::translate("MainWindow", "Temperature Estimation Gain"));
+    label_24->setText(QCoreApplication::translate("MainWindow", "Temperature Throttle Rate"));
+    label_7->setText(QCoreApplication::translate("MainWindow", "Beep Volume"));
+    label_9->setText(QCoreApplication::translate("MainWindow", "IMU Sample Rate"));
+    label_8->setText(QCoreApplication::translate("MainWindow", "Enable auto-invert"));
+    checkBox_EnableAutoInvert->setText(QString());
+    label_11->setText(QCoreApplication::translate("MainWindow", "Auto-invert delay"));
+    label_31->setText(QCoreApplication::translate("MainWindow", "Accelerometer Axis"));
+    label_10->setText(QCoreApplication::translate("MainWindow", "Enable Gryroscope"));
+    checkBox_EnableGyro->setText(QString());
+    pushButton_autoSetIMUAxis->setText(
+            QCoreApplication::translate("MainWindow", "Autoset IMU axis"));
+    pushButton_caliubrateIMU->setText(QCoreApplication::translate("MainWindow", "Calibrate IMU"));
+    label_GyroSettings->setText(QCoreApplication::translate("MainWindow", "Gryroscope Settings:"));
+    label_34->setText(QCoreApplication::translate("MainWindow", "Gyro Invert"));
+    checkBox_GyroInvert->setText(QString());
+    label_32->setText(QCoreApplication::translate("MainWindow", "Steering Sensitvity"));
+    label_33->setText(QCoreApplication::translate("MainWindow", "Gyro Axis"));
+    label_13->setText(QCoreApplication::translate("MainWindow", "PID K"));
+    label_26->setText(QCoreApplication::translate("MainWindow", "PID I"));
+    label_27->setText(QCoreApplication::translate("MainWindow", "PID I Limit"));
+    label_28->setText(QCoreApplication::translate("MainWindow", "PID D"));
+    pushButton_gyroDefaults->setText(
+            QCoreApplication::translate("MainWindow", "Set PID defaults"));
+
+#if QT_CONFIG(tooltip)
+    spinBox_TempThrottleStart->setToolTip(QCoreApplication::translate(
+            "MainWindow",
+            "The temperature at which the ESC will start reducing its current output"));
+    spinBox_TempEstGain->setToolTip(QCoreApplication::translate(
+            "MainWindow",
+            "The gain setting used to estimate the driver tempereture - probably don't mess "
+            "with this!"));
+    spinBox_TempThrottleRate->setToolTip(QCoreApplication::translate(
+            "MainWindow",
+            "The rate at which the maximum current is reduced when over the max tempereture"));
+    spinBox_BeepVolume->setToolTip(
+            QCoreApplication::translate("MainWindow", "The volume of the ESC beeps"));
+    spinBox_IMUSampleRate->setToolTip(QCoreApplication::translate(
+            "MainWindow", "the sample rate of the IMU - probably don't mess with this!"));
+    checkBox_EnableAutoInvert->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Enable / disable the automatic invert feature of the IMU"));
+    spinBox_autoInvertDelay->setToolTip(QCoreApplication::translate(
+            "MainWindow", "the delay of the auto invert feature (1 = maximum, 0 = minimum)"));
+    spinBox_AccelAxis->setToolTip(QCoreApplication::translate(
+            "MainWindow", "the accelerometer axis to use to detect inversion"));
+    checkBox_EnableGyro->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Enable / disable the gyro stabilisation controller"));
+    pushButton_autoSetIMUAxis->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Auto-detect the axis to use for the IMU features"));
+    pushButton_caliubrateIMU->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Automatically calibrate the zero-offset for the gyroscope"));
+    checkBox_GyroInvert->setToolTip(QCoreApplication::translate(
+            "MainWindow",
+            "Inverts the gyro reading - swap if your robot spins wildly out of control"));
+    spinBox_GyroSensitivity->setToolTip(QCoreApplication::translate(
+            "MainWindow", "The turning sensitivity modifyer for the gyro"));
+    spinBox_GyroAxis->setToolTip(QCoreApplication::translate(
+            "MainWindow", "The axis of the IMU to use for gyro readings"));
+    spinBox_PIDK->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Gyro stabilisation controller - proportional gain"));
+    spinBox_PIDI->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Gyro stabilisation controller - intergral gain"));
+    spinBox_PIDILim->setToolTip(QCoreApplication::translate(
+            "MainWindow",
+            "Gyro stabilisation controller - intergral windup limit (probably don't mess with!)"));
+    spinBox_PIDD->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Gyro stabilisation controller - derivitive gain"));
+    pushButton_gyroDefaults->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Gyro stabilisation controller - set the PID gains to default values"));
+#endif
+}

@@ -1,0 +1,188 @@
+// The main window's form: the limits of every value a user can write to the
+// ESC, the widget kinds the rest of the program relies on by name, and the
+// by-name connection made only once the form is complete.
+#include "ui_mainwindow.h"
+
+#include <QMainWindow>
+#include <QTest>
+
+namespace {
+
+// A window with one by-name slot, to see when setupUi connects it.
+class SlotCountingWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    int pidkChanges = 0;
+    int keyboardSpeedChanges = 0;
+
+private slots:
+    void on_spinBox_PIDK_valueChanged(double) { ++pidkChanges; }
+    void on_spinBox_keyboardSpeed_valueChanged(int) { ++keyboardSpeedChanges; }
+};
+
+} // namespace
+
+class TestForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void valueLimits_data();
+    void valueLimits();
+    void widgetKinds_data();
+    void widgetKinds();
+    void slotsConnectAfterBuild();
+
+private:
+    QMainWindow *window = nullptr;
+    Ui::MainWindow *ui = nullptr;
+};
+
+void TestForm::init()
+{
+    window = new QMainWindow;
+    ui = new Ui::MainWindow;
+    ui->setupUi(window);
+}
+
+void TestForm::cleanup()
+{
+    delete ui;
+    ui = nullptr;
+    delete window;
+    window = nullptr;
+}
+
+void TestForm::valueLimits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("decimals"); // -1: an integer spin box
+    QTest::addColumn<double>("initial");
+
+    const auto row = [](const char *name, double min, double max, double step, int decimals,
+                        double initial) {
+        QTest::newRow(name) << QString::fromLatin1(name) << min << max << step << decimals
+                            << initial;
+    };
+    row("spinBox_keyboardSpeed", 0, 100, 5, -1, 50);
+    row("spinBox_Deadzone", 0, 99, 1, -1, 0);
+    row("doubleSpinBox_motorACurrent", 0.0, 10.0, 0.5, 1, 0.0);
+    row("doubleSpinBox_motorBCurrent", 0.0, 10.0, 0.5, 1, 0.0);
+    row("spinBox_TempThrottleStart", 30, 100, 1, 0, 30);
+    row("spinBox_TempEstGain", 100, 300, 1, 0, 100);
+    row("spinBox_TempThrottleRate", 0.0, 4.0, 0.1, 2, 0.0);
+    row("spinBox_BeepVolume", 0, 100, 10, 0, 0);
+    row("spinBox_IMUSampleRate", 100, 500, 10, 0, 100);
+    row("spinBox_autoInvertDelay", 0.001, 1.0, 0.01, 3, 1.0);
+    row("spinBox_AccelAxis", 0, 2, 1, 0, 0);
+    row("spinBox_GyroSensitivity", 1.0, 50.0, 0.1, 1, 10.0);
+    row("spinBox_GyroAxis", 0, 2, 1, 0, 0);
+    row("spinBox_PIDK", 0.0, 1.0, 0.0002, 4, 0.0);
+    row("spinBox_PIDI", 0.0, 1.0, 0.0002, 4, 0.0);
+    row("spinBox_PIDILim", 0, 1000, 1, 0, 0);
+    row("spinBox_PIDD", 0.0, 1.0, 0.0002, 4, 0.0);
+}
+
+void TestForm::valueLimits()
+{
+    QFETCH(QString, name);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    QFETCH(int, decimals);
+    QFETCH(double, initial);
+
+    if (decimals < 0) {
+        auto *box = window->findChild<QSpinBox *>(name);
+        QVERIFY(box);
+        QVERIFY(!qobject_cast<QDoubleSpinBox *>(static_cast<QObject *>(box)));
+        QCOMPARE(box->minimum(), int(minimum));
+        QCOMPARE(box->maximum(), int(maximum));
+        QCOMPARE(box->singleStep(), int(step));
+        QCOMPARE(box->value(), int(initial));
+        return;
+    }
+    auto *box = window->findChild<QDoubleSpinBox *>(name);
+    QVERIFY(box);
+    QCOMPARE(box->decimals(), decimals);
+    QCOMPARE(box->minimum(), minimum);
+    QCOMPARE(box->maximum(), maximum);
+    QCOMPARE(box->singleStep(), step);
+    QCOMPARE(box->value(), initial);
+}
+
+void TestForm::widgetKinds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("className");
+
+    const auto rows = [](const char *className, std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(className);
+    };
+    rows("QWidget", { "centralwidget", "deviceProperties", "widget_toolbarControls" });
+    rows("QTextEdit", { "ConsoleOut" });
+    rows("QToolButton", { "button_refresh" });
+    rows("QLabel",
+         { "label_FirmwareVersion", "label_ESCType", "label_serialPortStatus",
+           "label_Control1Source", "label_Control1Invert", "label_Control2Source",
+           "label_Control2Invert", "label_swapLR", "label_GyroSettings" });
+    rows("QPushButton",
+         { "pushButton_autoConnect", "pushButton_manualConnect", "pushButton_saveSettings",
+           "pushButton_resetDefaults", "pushButton_setupWizard", "pushButton_caliubrateIMU",
+           "pushButton_autoSetIMUAxis", "pushButton_gyroDefaults" });
+    rows("QComboBox",
+         { "comboBox_serialPorts", "comboBox_ReceiverMode", "comboBox_ControlSource1",
+           "comboBox_ControlSource2", "comboBox_AuxOutControlSource",
+           "comboBox_DisarmControlSource", "comboBox_IMUDisableControlSource" });
+    rows("QCheckBox",
+         { "checkBox_EnableKeyboardControls", "checkBox_EnableMixing", "checkBox_EnableGyro",
+           "checkBox_EnableAutoInvert", "checkBox_motorAInvert", "checkBox_motorBInvert",
+           "checkBox_swapLR", "checkBox_Control1Invert", "checkBox_Control2Invert",
+           "checkBox_GyroInvert" });
+    rows("QSpinBox", { "spinBox_keyboardSpeed", "spinBox_Deadzone" });
+    // Named spinBox_ but double spin boxes: their handlers take a double.
+    rows("QDoubleSpinBox",
+         { "doubleSpinBox_motorACurrent", "doubleSpinBox_motorBCurrent",
+           "spinBox_TempThrottleStart", "spinBox_TempEstGain", "spinBox_TempThrottleRate",
+           "spinBox_BeepVolume", "spinBox_IMUSampleRate", "spinBox_autoInvertDelay",
+           "spinBox_AccelAxis", "spinBox_GyroSensitivity", "spinBox_GyroAxis", "spinBox_PIDK",
+           "spinBox_PIDI", "spinBox_PIDILim", "spinBox_PIDD" });
+}
+
+void TestForm::widgetKinds()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, className);
+
+    const QList<QWidget *> found = window->findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1); // by-name binding needs a unique name
+    QCOMPARE(QByteArray(found.first()->metaObject()->className()), className);
+}
+
+void TestForm::slotsConnectAfterBuild()
+{
+    SlotCountingWindow counting;
+    Ui::MainWindow form;
+    form.setupUi(&counting);
+    QCOMPARE(counting.objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(counting.pidkChanges, 0);
+    QCOMPARE(counting.keyboardSpeedChanges, 0);
+
+    form.spinBox_PIDK->setValue(0.5);
+    form.spinBox_keyboardSpeed->stepUp();
+    QCOMPARE(counting.pidkChanges, 1);
+    QCOMPARE(counting.keyboardSpeedChanges, 1);
+    QCOMPARE(form.spinBox_keyboardSpeed->value(), 55);
+}
+
+QTEST_MAIN(TestForm)
+#include "tst_form.moc"
