@@ -25,7 +25,8 @@ int MainWindow::writeSettings()
         }
     }
     QMessageBox::question(this, QStringLiteral("Setup Wizard"),
-                          QStringLiteral("ERROR settings write failed..."), QMessageBox::Ok);
+                          QStringLiteral("ERROR settings write failed..."),
+                          QMessageBox::StandardButtons(QMessageBox::Ok));
     return -1;
 }
 

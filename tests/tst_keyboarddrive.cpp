@@ -1,0 +1,194 @@
+// Keyboard drive: arrow keys held in the window become drive packets on the
+// wire every sixth worker pass, and one closing stop packet follows.
+#include "connectedwindow.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+using Drive = QPair<float, float>;
+
+QList<Drive> drivePackets(const EmulatedEsc &esc)
+{
+    QList<Drive> packets;
+    for (const QByteArray &payload : payloadsOfType(esc, 6))
+        packets.append(driveValuesOf(payload));
+    return packets;
+}
+
+// Enough worker passes for several drive steps to have run.
+void letDriveStepsRun()
+{
+    QTest::qWait(250);
+}
+} // namespace
+
+class tst_KeyboardDrive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void heldKeyDrivesThenOneStopPacket();
+    void keyCombinations_data();
+    void keyCombinations();
+    void speedIsReadAtPressOnly();
+    void clearedBoxSendsNothing();
+    void clearingBoxWhileDrivingStopsWithoutStopPacket();
+    void otherKeysDriveNothing();
+    void losingTheKeyboardStops_data();
+    void losingTheKeyboardStops();
+
+private:
+    std::unique_ptr<ConnectedWindow> rig;
+};
+
+void tst_KeyboardDrive::init()
+{
+    rig = std::make_unique<ConnectedWindow>();
+    rig->window->show();
+    rig->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig->window.get()));
+    QVERIFY(rig->connect());
+    rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(true);
+    rig->window->setFocus();
+    rig->esc.clearLog();
+}
+
+void tst_KeyboardDrive::cleanup()
+{
+    rig.reset();
+}
+
+void tst_KeyboardDrive::heldKeyDrivesThenOneStopPacket()
+{
+    QTest::keyPress(rig->window.get(), Qt::Key_Up);
+    QTRY_VERIFY(drivePackets(rig->esc).size() >= 3);
+    QTest::keyRelease(rig->window.get(), Qt::Key_Up);
+    QTRY_COMPARE(drivePackets(rig->esc).last(), Drive(0.0f, 0.0f));
+    letDriveStepsRun();
+
+    const QList<Drive> packets = drivePackets(rig->esc);
+    QCOMPARE(packets.last(), Drive(0.0f, 0.0f));
+    QCOMPARE(packets.count(Drive(0.0f, 0.0f)), 1);
+    QCOMPARE(packets.count(Drive(50.0f, 0.0f)), packets.size() - 1);
+
+    // About one packet per six 10 ms passes: never two within a pass or two.
+    const auto frames = rig->esc.receivedFrames();
+    for (int i = 1; i < frames.size(); ++i)
+        QVERIFY(frames.at(i).received - frames.at(i - 1).received >= std::chrono::milliseconds(30));
+}
+
+void tst_KeyboardDrive::keyCombinations_data()
+{
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::addColumn<float>("forwardBackward");
+    QTest::addColumn<float>("leftRight");
+    QTest::newRow("Up and Right") << QList<int> { Qt::Key_Up, Qt::Key_Right } << 50.0f << 50.0f;
+    QTest::newRow("Down and Left") << QList<int> { Qt::Key_Down, Qt::Key_Left } << -50.0f << -50.0f;
+    QTest::newRow("Down while Up held") << QList<int> { Qt::Key_Up, Qt::Key_Down } << -50.0f << 0.0f;
+}
+
+void tst_KeyboardDrive::keyCombinations()
+{
+    QFETCH(QList<int>, pressed);
+    QFETCH(float, forwardBackward);
+    QFETCH(float, leftRight);
+    for (int key : pressed)
+        QTest::keyPress(rig->window.get(), Qt::Key(key));
+    QTRY_VERIFY(drivePackets(rig->esc).contains(Drive(forwardBackward, leftRight)));
+    rig->esc.clearLog();
+    letDriveStepsRun();
+    for (const Drive &packet : drivePackets(rig->esc))
+        QCOMPARE(packet, Drive(forwardBackward, leftRight));
+}
+
+void tst_KeyboardDrive::speedIsReadAtPressOnly()
+{
+    QTest::keyPress(rig->window.get(), Qt::Key_Up);
+    QTRY_VERIFY(!drivePackets(rig->esc).isEmpty());
+    rig->probe.ui().spinBox_keyboardSpeed->setValue(80);
+    rig->window->setFocus();
+    rig->esc.clearLog();
+    letDriveStepsRun();
+    QVERIFY(drivePackets(rig->esc).contains(Drive(50.0f, 0.0f)));
+    QVERIFY(!drivePackets(rig->esc).contains(Drive(80.0f, 0.0f)));
+
+    QTest::keyPress(rig->window.get(), Qt::Key_Up); // an auto-repeat counts as a press
+    QTRY_VERIFY(drivePackets(rig->esc).contains(Drive(80.0f, 0.0f)));
+}
+
+void tst_KeyboardDrive::clearedBoxSendsNothing()
+{
+    rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(false);
+    rig->window->setFocus();
+    QTest::keyPress(rig->window.get(), Qt::Key_Up);
+    letDriveStepsRun();
+    QCOMPARE(rig->esc.countOfType(6), 0);
+    QCOMPARE(rig->probe.driveValue(0), 50.0f);
+}
+
+void tst_KeyboardDrive::clearingBoxWhileDrivingStopsWithoutStopPacket()
+{
+    QTest::keyPress(rig->window.get(), Qt::Key_Up);
+    QTRY_VERIFY(!drivePackets(rig->esc).isEmpty());
+    rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(false);
+    rig->window->setFocus();
+    QTest::keyPress(rig->window.get(), Qt::Key_Up);
+    letDriveStepsRun();
+    rig->esc.clearLog();
+    QTest::keyRelease(rig->window.get(), Qt::Key_Up);
+    letDriveStepsRun();
+    QCOMPARE(rig->esc.countOfType(6), 0);
+
+    // Checked again with no key held: the pending stop goes out, once.
+    rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(true);
+    QTRY_COMPARE(drivePackets(rig->esc), QList<Drive> { Drive(0.0f, 0.0f) });
+    letDriveStepsRun();
+    QCOMPARE(rig->esc.countOfType(6), 1);
+}
+
+void tst_KeyboardDrive::otherKeysDriveNothing()
+{
+    QTest::keyPress(rig->window.get(), Qt::Key_W);
+    QTest::keyPress(rig->window.get(), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyRelease(rig->window.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(rig->probe.driveValue(0), 50.0f); // the arrow counts, with or without modifiers
+    QCOMPARE(rig->probe.driveValue(1), 0.0f);
+}
+
+void tst_KeyboardDrive::losingTheKeyboardStops_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("another window activated") << "window";
+    QTest::newRow("a control takes the focus") << "control";
+}
+
+void tst_KeyboardDrive::losingTheKeyboardStops()
+{
+    QFETCH(QString, how);
+    QTest::keyPress(rig->window.get(), Qt::Key_Up);
+    QTest::keyPress(rig->window.get(), Qt::Key_Right);
+    QTRY_VERIFY(drivePackets(rig->esc).contains(Drive(50.0f, 50.0f)));
+
+    // The release of a key held while the window loses the keyboard never
+    // reaches it; the robot must not drive on.
+    QWidget other;
+    if (how == "window") {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else {
+        rig->probe.ui().spinBox_Deadzone->setFocus();
+    }
+    QTRY_COMPARE(drivePackets(rig->esc).last(), Drive(0.0f, 0.0f));
+    rig->esc.clearLog();
+    letDriveStepsRun();
+    QCOMPARE(rig->esc.countOfType(6), 0);
+}
+
+QTEST_MAIN(tst_KeyboardDrive)
+#include "tst_keyboarddrive.moc"
