@@ -57,8 +57,9 @@ void TestResources::loadsAtExpectedSize_data()
     for (const char *path : diagrams)
         QTest::newRow(path) << QString::fromLatin1(path) << diagramSize;
     for (const char *name : {"document-send", "system-reboot", "document-properties"}) {
-        QTest::newRow(name) << QStringLiteral(":/res/resources/icons/%1.png").arg(QLatin1String(name))
-                            << QSize(32, 32);
+        const QString path =
+            QStringLiteral(":/res/resources/icons/%1.png").arg(QLatin1String(name));
+        QTest::newRow(name) << path << QSize(32, 32);
     }
 }
 

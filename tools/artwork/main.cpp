@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
     bool ok = true;
     const LogoArtist logo;
     ok &= save(logo.logo(), out.filePath(QStringLiteral("Torvan.png")));
-    ok &= save(logo.appIcon(256), out.filePath(QStringLiteral("icons/app/torvanesc-companion.png")));
+    ok &= save(logo.appIcon(256),
+               out.filePath(QStringLiteral("icons/app/torvanesc-companion.png")));
     for (int size : {16, 32, 48, 64, 128}) {
         ok &= save(logo.appIcon(size),
                    out.filePath(QStringLiteral("icons/app/%1x%1.png").arg(size)));
