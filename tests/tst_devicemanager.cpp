@@ -296,7 +296,8 @@ void tst_DeviceManager::ackBehindSettingsInSameWrite()
                  + WireFrame::build(PacketFrame::Ack, QByteArray::fromHex("03")));
     QTRY_VERIFY(manager->writeOk);
     QVERIFY(manager->newSettings);
-    QCOMPARE(queued(*manager), QStringList({ StartText, QStringLiteral("ESC settings write OK...") }));
+    QCOMPARE(
+        queued(*manager), QStringList({ StartText, QStringLiteral("ESC settings write OK...") }));
 }
 
 void tst_DeviceManager::reopenUnderAnotherName()

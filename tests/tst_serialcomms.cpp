@@ -367,7 +367,8 @@ void tst_SerialComms::sendOnClosedPortWritesNothing()
     frame[PacketFrame::LengthOffset] = 1;
     link->sendPacket(frame);
     QCOMPARE(link->receive(), 0);
-    QCOMPARE(log.lines(), QStringList({ QStringLiteral("send ping"), QStringLiteral("send ping") }));
+    QCOMPARE(
+        log.lines(), QStringList({ QStringLiteral("send ping"), QStringLiteral("send ping") }));
 
     port->open(QIODevice::ReadWrite); // the master keeps nothing that was "sent" while closed
     QCOMPARE(pty->readMaster(1, 300), QByteArray());

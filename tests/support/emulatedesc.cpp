@@ -132,9 +132,9 @@ void EmulatedEsc::answer(const EscFrameReader::Frame &frame)
     }
     case PacketFrame::SettingsWrite:
         if (now.acknowledgeWrites)
-            queueAnswer(answerFrame(PacketFrame::Ack, QByteArray(1, char(PacketFrame::SettingsWrite)),
-                                    now),
-                        now);
+            queueAnswer(
+                answerFrame(PacketFrame::Ack, QByteArray(1, char(PacketFrame::SettingsWrite)), now),
+                now);
         break;
     case PacketFrame::Command: {
         const std::uint8_t code = frame.payload.isEmpty() ? 0 : std::uint8_t(frame.payload.at(0));

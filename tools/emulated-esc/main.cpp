@@ -64,24 +64,24 @@ void addOptions(QCommandLineParser &parser)
 {
     parser.addHelpOption();
     parser.addOptions({
-            { QStringLiteral("receiver-mode"), QStringLiteral("Receiver mode byte of the record."),
-              QStringLiteral("mode") },
-            { QStringLiteral("firmware"), QStringLiteral("Firmware version text of the record."),
-              QStringLiteral("text") },
-            { QStringLiteral("silent"), QStringLiteral("Answer nothing.") },
-            { QStringLiteral("no-ack"), QStringLiteral("Never acknowledge writes or commands.") },
-            { QStringLiteral("no-ack-writes"), QStringLiteral("Never acknowledge settings writes.") },
-            { QStringLiteral("no-ack-commands"), QStringLiteral("Never acknowledge commands.") },
-            { QStringLiteral("incompatible"),
-              QStringLiteral("Report an incompatible record format (byte 72 = 3).") },
-            { QStringLiteral("noise"),
-              QStringLiteral("Send noise and an oversize header before each answer.") },
-            { QStringLiteral("split"), QStringLiteral("Write answers in chunks of this many bytes."),
-              QStringLiteral("bytes") },
-            { QStringLiteral("delay"), QStringLiteral("Delay each answer by this many ms."),
-              QStringLiteral("ms") },
-            { QStringLiteral("gyro"), QStringLiteral("Gyro tracker reading for command 5."),
-              QStringLiteral("value") },
+        { QStringLiteral("receiver-mode"), QStringLiteral("Receiver mode byte of the record."),
+            QStringLiteral("mode") },
+        { QStringLiteral("firmware"), QStringLiteral("Firmware version text of the record."),
+            QStringLiteral("text") },
+        { QStringLiteral("silent"), QStringLiteral("Answer nothing.") },
+        { QStringLiteral("no-ack"), QStringLiteral("Never acknowledge writes or commands.") },
+        { QStringLiteral("no-ack-writes"), QStringLiteral("Never acknowledge settings writes.") },
+        { QStringLiteral("no-ack-commands"), QStringLiteral("Never acknowledge commands.") },
+        { QStringLiteral("incompatible"),
+            QStringLiteral("Report an incompatible record format (byte 72 = 3).") },
+        { QStringLiteral("noise"),
+            QStringLiteral("Send noise and an oversize header before each answer.") },
+        { QStringLiteral("split"), QStringLiteral("Write answers in chunks of this many bytes."),
+            QStringLiteral("bytes") },
+        { QStringLiteral("delay"), QStringLiteral("Delay each answer by this many ms."),
+            QStringLiteral("ms") },
+        { QStringLiteral("gyro"), QStringLiteral("Gyro tracker reading for command 5."),
+            QStringLiteral("value") },
     });
 }
 
@@ -89,7 +89,8 @@ void configure(EmulatedEsc &esc, const QCommandLineParser &parser)
 {
     SettingsRecord record = EscDefaults::record();
     if (parser.isSet(QStringLiteral("receiver-mode")))
-        record.setReceiverMode(std::uint8_t(parser.value(QStringLiteral("receiver-mode")).toUInt()));
+        record.setReceiverMode(
+                std::uint8_t(parser.value(QStringLiteral("receiver-mode")).toUInt()));
     if (parser.isSet(QStringLiteral("firmware")))
         record.setFirmwareVersion(parser.value(QStringLiteral("firmware")));
     esc.setRecord(record);
