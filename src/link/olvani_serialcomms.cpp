@@ -79,20 +79,25 @@ int Olvani_serialComms::receive()
         }
 
         if (headerIndex <= 2) {
-            if (headerIndex >= 0) {
+            if (headerIndex >= 0)
                 rxFrame[PacketFrame::TypeOffset + headerIndex] = b;
-                if (headerIndex == 1 && b > PacketFrame::MaxPayload)
-                    qDebug().nospace() << "dropping packet with oversize length: " << b;
-            }
             ++headerIndex;
             continue;
         }
 
         const int length = rxFrame[PacketFrame::LengthOffset];
         // A length the buffer cannot hold: swallow bytes until the next sync
-        // run starts a new frame, so nothing is stored past rxFrame.
-        if (length > PacketFrame::MaxPayload)
+        // run starts a new frame, so nothing is stored past rxFrame. Reported
+        // on the first byte swallowed, not in the header: the first sync bytes
+        // of every frame pass through the header as length 0xFF before the
+        // fourth one restarts it.
+        if (length > PacketFrame::MaxPayload) {
+            if (payloadIndex == 0) {
+                qDebug().nospace() << "dropping packet with oversize length: " << length;
+                payloadIndex = 1;
+            }
             continue;
+        }
 
         const int n = payloadIndex;
         if (n < length)

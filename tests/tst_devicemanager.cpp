@@ -1,0 +1,341 @@
+// The device manager against the emulated ESC over a pseudo-terminal.
+#include "devicemanager.h"
+#include "emulatedesc.h"
+#include "escdefaults.h"
+#include "messagelog.h"
+#include "packetframe.h"
+#include "ptypair.h"
+#include "wireframe.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const QString StartText = QStringLiteral("Device manager start...");
+
+QStringList queued(DeviceManager &manager)
+{
+    QMutexLocker locker(&manager.queueBusy);
+    return manager.messageQueue;
+}
+
+QByteArray bytesOf(const SettingsRecord &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(record.data()), int(SettingsRecord::Size));
+}
+
+// The pending flags and writeOk, in declaration order, as one comparable value.
+QList<bool> flags(const DeviceManager &manager)
+{
+    return { manager.writePending, manager.axisDetectPending, manager.calibrationPending,
+             manager.gyroDefaultsPending, manager.writeOk };
+}
+} // namespace
+
+class tst_DeviceManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void constructorQueuesStartText();
+    void connectConfiguresLineAndPings();
+    void settingsPacketStoresRecord();
+    void acknowledgements_data();
+    void acknowledgements();
+    void ackOfOtherTypesOnlyLogs_data();
+    void ackOfOtherTypesOnlyLogs();
+    void gyroTrackerReadingGoesToLog();
+    void incompatibleFirmware_data();
+    void incompatibleFirmware();
+    void sendsExactFrames_data();
+    void sendsExactFrames();
+    void ackBehindSettingsInSameWrite();
+    void reopenUnderAnotherName();
+    void vanishedDeviceClosesPort();
+
+private:
+    void connectAndTakeSettings();
+
+    std::unique_ptr<PtyPair> pty;
+    std::unique_ptr<EmulatedEsc> esc;
+    std::unique_ptr<DeviceManager> manager;
+};
+
+void tst_DeviceManager::init()
+{
+    pty = std::make_unique<PtyPair>();
+    QVERIFY(pty->isValid());
+    esc = std::make_unique<EmulatedEsc>(*pty);
+    esc->setRecord(EscDefaults::record());
+    manager = std::make_unique<DeviceManager>();
+}
+
+void tst_DeviceManager::cleanup()
+{
+    manager.reset();
+    esc.reset();
+    pty.reset();
+}
+
+void tst_DeviceManager::connectAndTakeSettings()
+{
+    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
+    QTRY_VERIFY(manager->newSettings);
+    SettingsRecord record;
+    manager->takeSettings(record);
+    esc->clearLog();
+}
+
+void tst_DeviceManager::constructorQueuesStartText()
+{
+    QCOMPARE(queued(*manager), QStringList { StartText });
+    QVERIFY(!manager->isPortOpen());
+    QCOMPARE(flags(*manager), QList<bool>(5, false));
+}
+
+void tst_DeviceManager::connectConfiguresLineAndPings()
+{
+    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
+    QVERIFY(manager->isPortOpen());
+    QCOMPARE(manager->portName(), pty->slavePath());
+
+    const termios line = pty->slaveAttributes();
+    QCOMPARE(cfgetispeed(&line), speed_t(B9600));
+    QCOMPARE(cfgetospeed(&line), speed_t(B9600));
+    QCOMPARE(line.c_cflag & CSIZE, tcflag_t(CS8));
+    QCOMPARE(line.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+    QCOMPARE(line.c_iflag & (IXON | IXOFF), tcflag_t(0));
+
+    QTRY_COMPARE(esc->frameCount(), 1);
+    const EmulatedEsc::ReceivedFrame ping = esc->receivedFrames().constFirst();
+    QCOMPARE(int(ping.type), int(PacketFrame::Ping));
+    QCOMPARE(ping.payload, QByteArray(1, '\0'));
+    QVERIFY(ping.checksumOk);
+}
+
+void tst_DeviceManager::settingsPacketStoresRecord()
+{
+    SettingsRecord sent = EscDefaults::record();
+    sent.setBeepVolume(77);
+    esc->setRecord(sent);
+    esc->setSplitAnswers(13, 2); // arrives over several reads
+
+    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
+    QTRY_VERIFY(manager->newSettings);
+    QVERIFY(manager->settingsReceived);
+    SettingsRecord received;
+    manager->takeSettings(received);
+    QCOMPARE(received, sent);
+    QVERIFY(!manager->newSettings);
+    QVERIFY(manager->settingsReceived);
+    QCOMPARE(queued(*manager), QStringList { StartText });
+}
+
+void tst_DeviceManager::acknowledgements_data()
+{
+    QTest::addColumn<int>("code"); // -1: a settings write
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<bool>>("flagsAfter");
+
+    // Before: every pending flag raised, writeOk down.
+    QTest::newRow("settings write") << -1 << QStringLiteral("ESC settings write OK...")
+                                    << QList<bool> { false, true, true, true, true };
+    QTest::newRow("05 00") << 0 << QStringLiteral("ESC settings write OK...")
+                           << QList<bool> { true, true, true, true, false };
+    QTest::newRow("05 01") << 1 << QStringLiteral("Gyro PID settings returned to defaults.")
+                           << QList<bool> { true, true, true, false, false };
+    QTest::newRow("05 02") << 2 << QStringLiteral("Gyro offsets calibrated...")
+                           << QList<bool> { true, true, false, true, false };
+    QTest::newRow("05 03") << 3 << QStringLiteral("IMU axis auto-detect complete...")
+                           << QList<bool> { true, false, true, true, false };
+    QTest::newRow("05 04") << 4 << QStringLiteral("Gyro tracker reset...")
+                           << QList<bool> { true, true, true, true, false };
+    QTest::newRow("05 05") << 5 << QString() << QList<bool> { true, true, true, true, false };
+    QTest::newRow("05 09") << 9 << QString() << QList<bool> { true, true, true, true, false };
+}
+
+// Sent through the real send functions; the emulated ESC acknowledges each.
+void tst_DeviceManager::acknowledgements()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(QList<bool>, flagsAfter);
+
+    connectAndTakeSettings();
+    manager->writePending = true;
+    manager->axisDetectPending = true;
+    manager->calibrationPending = true;
+    manager->gyroDefaultsPending = true;
+
+    MessageLog log;
+    if (code < 0)
+        manager->sendSettings(EscDefaults::record());
+    else
+        manager->sendCommand(std::uint8_t(code));
+    const QString ackLine = QStringLiteral("got an ack of packet type: %1").arg(code < 0 ? 3 : 5);
+    QTRY_VERIFY(log.contains(ackLine));
+    if (code >= 0)
+        QVERIFY(log.contains(QStringLiteral("got an ack of a command: %1").arg(code)));
+
+    const QStringList expected = text.isEmpty() ? QStringList { StartText }
+                                                : QStringList { StartText, text };
+    QCOMPARE(queued(*manager), expected);
+    QCOMPARE(flags(*manager), flagsAfter);
+}
+
+void tst_DeviceManager::ackOfOtherTypesOnlyLogs_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("ack of a ping") << QByteArray::fromHex("01");
+    QTest::newRow("ack of a drive") << QByteArray::fromHex("0605");
+}
+
+void tst_DeviceManager::ackOfOtherTypesOnlyLogs()
+{
+    QFETCH(QByteArray, payload);
+    connectAndTakeSettings();
+    manager->writePending = true;
+
+    MessageLog log;
+    esc->sendRaw(WireFrame::build(PacketFrame::Ack, payload));
+    const QString ackLine = QStringLiteral("got an ack of packet type: %1").arg(int(payload.at(0)));
+    QTRY_VERIFY(log.contains(ackLine));
+    QCOMPARE(log.lines(),
+             QStringList({ QStringLiteral("got a valid packet! (type: 0"),
+                           QStringLiteral("return"), ackLine }));
+    QCOMPARE(queued(*manager), QStringList { StartText });
+    QCOMPARE(flags(*manager), QList<bool>({ true, false, false, false, false }));
+}
+
+void tst_DeviceManager::gyroTrackerReadingGoesToLog()
+{
+    connectAndTakeSettings();
+    esc->setGyroReading(-5);
+    esc->setAcknowledgeCommand(PacketFrame::ReadGyroTracker, false);
+
+    MessageLog log;
+    manager->sendCommand(PacketFrame::ReadGyroTracker);
+    QTRY_VERIFY(log.contains(QStringLiteral("read gyro tracker: -5")));
+    QCOMPARE(queued(*manager), QStringList { StartText });
+    QVERIFY(!manager->newSettings);
+}
+
+void tst_DeviceManager::incompatibleFirmware_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("1.4.0") << QStringLiteral("1.4.0");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("markup is plain text here") << QStringLiteral("<b>x</b>");
+}
+
+void tst_DeviceManager::incompatibleFirmware()
+{
+    QFETCH(QString, version);
+    esc->setIncompatibleFirmware(true, version);
+
+    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
+    QTRY_COMPARE(queued(*manager).size(), 2);
+    QCOMPARE(queued(*manager).constLast(),
+             QStringLiteral("Possibly found an ESC, but it looks like its firmware (Version: ")
+                     + version
+                     + QStringLiteral(") is incompatible with this version of the companion "
+                                      "tool software. If this issue persists, try another "
+                                      "version of this companion tool..."));
+    QVERIFY(!manager->newSettings);
+    QVERIFY(!manager->settingsReceived);
+    QCOMPARE(flags(*manager), QList<bool>(5, false));
+}
+
+void tst_DeviceManager::sendsExactFrames_data()
+{
+    QTest::addColumn<int>("action"); // 0 drive, 1 command, 2 settings
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("payload");
+
+    QTest::newRow("drive 50, 0") << 0 << 6 << QByteArray::fromHex("0000484200000000");
+    QTest::newRow("command 3") << 1 << 5 << QByteArray::fromHex("03");
+    QTest::newRow("settings write") << 2 << 3 << bytesOf(EscDefaults::record());
+}
+
+void tst_DeviceManager::sendsExactFrames()
+{
+    QFETCH(int, action);
+    QFETCH(int, type);
+    QFETCH(QByteArray, payload);
+    connectAndTakeSettings();
+
+    if (action == 0)
+        manager->sendDrive(50.0f, 0.0f);
+    else if (action == 1)
+        manager->sendCommand(3);
+    else
+        manager->sendSettings(EscDefaults::record());
+
+    QTRY_COMPARE(esc->frameCount(), 1);
+    const EmulatedEsc::ReceivedFrame frame = esc->receivedFrames().constFirst();
+    QCOMPARE(int(frame.type), type);
+    QCOMPARE(frame.payload.toHex(), payload.toHex());
+    QVERIFY(frame.checksumOk);
+    if (action == 2)
+        QCOMPARE(esc->lastSettingsWritten(), std::optional(EscDefaults::record()));
+}
+
+// Both frames reach the port in one read; the second must be handled without
+// waiting for more bytes from the ESC.
+void tst_DeviceManager::ackBehindSettingsInSameWrite()
+{
+    esc->setSilent(true);
+    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
+    QTRY_COMPARE(esc->frameCount(), 1);
+
+    esc->sendRaw(WireFrame::build(PacketFrame::SettingsFromEsc, bytesOf(EscDefaults::record()))
+                 + WireFrame::build(PacketFrame::Ack, QByteArray::fromHex("03")));
+    QTRY_VERIFY(manager->writeOk);
+    QVERIFY(manager->newSettings);
+    QCOMPARE(
+        queued(*manager), QStringList({ StartText, QStringLiteral("ESC settings write OK...") }));
+}
+
+void tst_DeviceManager::reopenUnderAnotherName()
+{
+    connectAndTakeSettings();
+    QCOMPARE(pty->slaveDescriptorsInProcess(), 2); // the pair's own and the tool's
+
+    PtyPair second;
+    EmulatedEsc secondEsc(second);
+    secondEsc.setRecord(EscDefaults::record());
+    QCOMPARE(manager->openPort(second.portInfo()), 1);
+    QVERIFY(manager->isPortOpen());
+    QCOMPARE(manager->portName(), second.slavePath());
+    QCOMPARE(pty->slaveDescriptorsInProcess(), 1);
+    QCOMPARE(second.slaveDescriptorsInProcess(), 2);
+
+    manager->sendCommand(PacketFrame::ResetGyroTracker);
+    QTRY_COMPARE(secondEsc.countOfType(PacketFrame::Command), 1);
+    QTRY_COMPARE(queued(*manager).constLast(), QStringLiteral("Gyro tracker reset..."));
+    QCOMPARE(esc->frameCount(), 0);
+}
+
+void tst_DeviceManager::vanishedDeviceClosesPort()
+{
+    connectAndTakeSettings();
+    MessageLog log; // the close is reported in the development log only
+    esc->closeSide();
+    QTRY_VERIFY(!manager->isPortOpen());
+    manager->sendCommand(PacketFrame::ResetGyroTracker); // dropped without a word
+
+    PtyPair replacement;
+    EmulatedEsc replacementEsc(replacement);
+    replacementEsc.setRecord(EscDefaults::record());
+    QCOMPARE(manager->connectToPort(replacement.portInfo()), 1);
+    QTRY_VERIFY(manager->newSettings);
+    QCOMPARE(replacementEsc.countOfType(PacketFrame::Ping), 1);
+    QCOMPARE(replacementEsc.countOfType(PacketFrame::Command), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_DeviceManager)
+#include "tst_devicemanager.moc"

@@ -1,0 +1,31 @@
+// Paints the wiring diagram behind the settings panel: four wheel motors in
+// two pairs on the ESC's outputs, and the receiver (plus a servo on the
+// auxiliary output) on its signal header, for one receiver mode.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+
+class QPainter;
+
+class DiagramArtist
+{
+public:
+    enum class ReceiverMode { Ppm, Sbus, SbusWithAux };
+
+    explicit DiagramArtist(ReceiverMode mode);
+
+    QImage render() const;
+
+private:
+    void drawMotorCables(QPainter &p) const;
+    void drawMotor(QPainter &p, qreal left, qreal centreY, const QString &letter) const;
+    void drawEsc(QPainter &p) const;
+    void drawSignalLeads(QPainter &p) const;
+    void drawReceiver(QPainter &p) const;
+    void drawServo(QPainter &p) const;
+    void drawCaption(QPainter &p, const QPointF &baseline, const QString &text,
+                     Qt::Alignment side) const;
+
+    ReceiverMode mode;
+};

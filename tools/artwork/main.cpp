@@ -1,0 +1,93 @@
+// Renders the program's artwork into the resources folder:
+//   companion_artwork --out <resources dir> [--preview <dir>]
+// Run it through regenerate.sh, which builds it and points it at the tree.
+#include "diagramartist.h"
+#include "iconartist.h"
+#include "logoartist.h"
+#include "palette.h"
+#include "panellayout.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+
+namespace {
+
+bool save(const QImage &image, const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s (%dx%d)\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders the companion tool's artwork."));
+    parser.addHelpOption();
+    const QCommandLineOption outOption(QStringLiteral("out"),
+                                       QStringLiteral("Resources folder to write into."),
+                                       QStringLiteral("dir"));
+    const QCommandLineOption previewOption(
+        QStringLiteral("preview"),
+        QStringLiteral("Also write the diagrams composited onto the panel, controls outlined."),
+        QStringLiteral("dir"));
+    parser.addOption(outOption);
+    parser.addOption(previewOption);
+    parser.process(app);
+    if (!parser.isSet(outOption)) {
+        std::fprintf(stderr, "--out is required\n");
+        return 2;
+    }
+    const QDir out(parser.value(outOption));
+
+    // A substituted font would change every picture, so say which one we got.
+    const QFontInfo fontInfo(Palette::font(12));
+    std::printf("font: %s\n", qPrintable(fontInfo.family()));
+
+    bool ok = true;
+    const LogoArtist logo;
+    ok &= save(logo.logo(), out.filePath(QStringLiteral("Torvan.png")));
+    ok &= save(logo.appIcon(256),
+               out.filePath(QStringLiteral("icons/app/torvanesc-companion.png")));
+    for (int size : {16, 32, 48, 64, 128}) {
+        ok &= save(logo.appIcon(size),
+                   out.filePath(QStringLiteral("icons/app/%1x%1.png").arg(size)));
+    }
+
+    const IconArtist icons;
+    ok &= save(icons.documentSend(), out.filePath(QStringLiteral("icons/document-send.png")));
+    ok &= save(icons.systemReboot(), out.filePath(QStringLiteral("icons/system-reboot.png")));
+    ok &= save(icons.documentProperties(),
+               out.filePath(QStringLiteral("icons/document-properties.png")));
+
+    using Mode = DiagramArtist::ReceiverMode;
+    for (const auto &[mode, name] : {std::pair{Mode::Ppm, "layout_ppmMode"},
+                                     std::pair{Mode::Sbus, "layout_SBUSMode"},
+                                     std::pair{Mode::SbusWithAux, "layout_SBUS_AUX"}}) {
+        const QImage diagram = DiagramArtist(mode).render();
+        const QString intrusion = PanelLayout::firstIntrusion(diagram);
+        if (!intrusion.isEmpty()) {
+            std::fprintf(stderr, "%s draws into the %s area\n", name, qPrintable(intrusion));
+            ok = false;
+        }
+        ok &= save(diagram, out.filePath(QStringLiteral("%1.png").arg(QLatin1String(name))));
+        if (parser.isSet(previewOption)) {
+            ok &= save(PanelLayout::preview(diagram),
+                       QDir(parser.value(previewOption))
+                           .filePath(QStringLiteral("preview_%1.png").arg(QLatin1String(name))));
+        }
+    }
+    return ok ? 0 : 1;
+}
