@@ -11,15 +11,23 @@ static_assert(sizeof(float) == 4 && sizeof(std::atomic<float>) == 4,
 MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+    // Check boxes have no checkStateChanged signal before Qt 6.7, so the by-name
+    // connection finds nothing: route stateChanged to the same slot instead.
+    connect(ui->checkBox_swapLR, &QCheckBox::stateChanged, this, [this](int state) {
+        on_checkBox_swapLR_checkStateChanged(static_cast<Qt::CheckState>(state));
+    });
+#endif
 
-    // Nothing can be edited before an ESC's record has been loaded.
+    // Nothing can be edited before the ESC has sent its record.
     ui->deviceProperties->hide();
     ui->widget_toolbarControls->hide();
 
-    // The item index is the receiver-mode value of the settings record.
-    ui->comboBox_ReceiverMode->addItem(QStringLiteral("PPM (standard)"));
-    ui->comboBox_ReceiverMode->addItem(QStringLiteral("SBUS (Inverted - FRSKY)"));
-    ui->comboBox_ReceiverMode->addItem(QStringLiteral("SBUS (Normal - FUTABA)"));
+    // The item index is the record's receiver-mode value. Adding the first
+    // item selects it, which builds the PPM source lists and diagram.
+    ui->comboBox_ReceiverMode->addItem(tr("PPM (standard)"));
+    ui->comboBox_ReceiverMode->addItem(tr("SBUS (Inverted - FRSKY)"));
+    ui->comboBox_ReceiverMode->addItem(tr("SBUS (Normal - FUTABA)"));
 
     connectTicks.store(0);
     refreshPortList();
@@ -27,11 +35,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
     workerState.store(0);
     QThreadPool::globalInstance()->start([this] { connectionWorker(); });
 
+    // Bring the controls that depend on these boxes into their cleared state.
     on_checkBox_EnableGyro_stateChanged(0);
     on_checkBox_EnableMixing_stateChanged(0);
 
     sourceListsUpdating = false;
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus); // the window itself takes the arrow keys
     driveValues[0].store(0.0f);
     driveValues[1].store(0.0f);
     // wasDriving starts false by its initialiser; it belongs to the worker now.

@@ -63,9 +63,3 @@ void MainWindow::stopDriving()
     driveValues[0].store(0.0f);
     driveValues[1].store(0.0f);
 }
-
-void MainWindow::on_checkBox_EnableKeyboardControls_stateChanged(int state)
-{
-    keyboardControlEnabled.store(state != Qt::Unchecked);
-    enableSave();
-}

@@ -82,12 +82,19 @@ W *named(QWidget *parent, const char *name)
     return widget;
 }
 
-template<typename L, typename Parent>
-L *namedLayout(Parent *parent, const char *name)
+template<typename L>
+L *namedLayout(QWidget *parent, const char *name)
 {
     auto *layout = new L(parent);
     layout->setObjectName(QString::fromLatin1(name));
     return layout;
+}
+
+// A layout nested in another, which takes ownership when it is added.
+template<typename L>
+L *subLayout(const char *name)
+{
+    return namedLayout<L>(nullptr, name);
 }
 
 // A layout that fills one of the panel's fixed-geometry carrier widgets.
@@ -163,7 +170,7 @@ void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
 {
     centralwidget = named<QWidget>(MainWindow, "centralwidget");
     gridLayout = namedLayout<QGridLayout>(centralwidget, "gridLayout");
-    verticalLayout = namedLayout<QVBoxLayout>(static_cast<QWidget *>(nullptr), "verticalLayout");
+    verticalLayout = subLayout<QVBoxLayout>("verticalLayout");
 
     setupTopStrip();
     verticalLayout->addLayout(horizontalLayout);
@@ -171,7 +178,7 @@ void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
     line_2 = makeLine(centralwidget, "line_2", QFrame::HLine);
     verticalLayout->addWidget(line_2);
 
-    gridLayout_5 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_5");
+    gridLayout_5 = subLayout<QGridLayout>("gridLayout_5");
     setupDeviceProperties();
     gridLayout_5->addWidget(deviceProperties, 0, 0, 1, 1);
     verticalSpacer = vSpacer();
@@ -189,7 +196,7 @@ void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
 
 void Ui_MainWindow::setupTopStrip()
 {
-    horizontalLayout = namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout");
+    horizontalLayout = subLayout<QHBoxLayout>("horizontalLayout");
     horizontalLayout->setSpacing(0);
     horizontalLayout->setSizeConstraint(QLayout::SetMaximumSize);
 
@@ -224,15 +231,14 @@ void Ui_MainWindow::setupToolbarControls()
     gridLayout_7->setHorizontalSpacing(6);
     gridLayout_7->setVerticalSpacing(0);
 
-    verticalLayout_7 = namedLayout<QVBoxLayout>(static_cast<QWidget *>(nullptr), "verticalLayout_7");
-    checkBox_EnableKeyboardControls =
-            named<QCheckBox>(gridLayoutWidget, "checkBox_EnableKeyboardControls");
+    verticalLayout_7 = subLayout<QVBoxLayout>("verticalLayout_7");
+    checkBox_EnableKeyboardControls
+            = named<QCheckBox>(gridLayoutWidget, "checkBox_EnableKeyboardControls");
     checkBox_EnableKeyboardControls->setFont(boldFont(12));
     checkBox_EnableKeyboardControls->setLayoutDirection(Qt::RightToLeft);
     verticalLayout_7->addWidget(checkBox_EnableKeyboardControls);
 
-    horizontalLayout_8 =
-            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_8");
+    horizontalLayout_8 = subLayout<QHBoxLayout>("horizontalLayout_8");
     Speed = named<QLabel>(gridLayoutWidget, "Speed");
     horizontalLayout_8->addWidget(Speed);
     spinBox_keyboardSpeed = named<QSpinBox>(gridLayoutWidget, "spinBox_keyboardSpeed");
@@ -246,7 +252,7 @@ void Ui_MainWindow::setupToolbarControls()
     horizontalSpacer_3 = hSpacer(40, QSizePolicy::Expanding);
     gridLayout_7->addItem(horizontalSpacer_3, 0, 1, 1, 1);
 
-    verticalLayout_6 = namedLayout<QVBoxLayout>(static_cast<QWidget *>(nullptr), "verticalLayout_6");
+    verticalLayout_6 = subLayout<QVBoxLayout>("verticalLayout_6");
     pushButton_saveSettings = named<QPushButton>(gridLayoutWidget, "pushButton_saveSettings");
     pushButton_saveSettings->setMinimumSize(QSize(140, 0));
     pushButton_saveSettings->setIcon(buttonIcon(ButtonIcon::DocumentSend));
@@ -264,7 +270,7 @@ void Ui_MainWindow::setupToolbarControls()
 
 void Ui_MainWindow::setupConnectionArea()
 {
-    gridLayout_2 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_2");
+    gridLayout_2 = subLayout<QGridLayout>("gridLayout_2");
 
     pushButton_autoConnect = named<QPushButton>(centralwidget, "pushButton_autoConnect");
     gridLayout_2->addWidget(pushButton_autoConnect, 0, 0, 1, 1);
@@ -317,8 +323,7 @@ void Ui_MainWindow::setupMotorGroups()
 {
     verticalLayoutWidget = carrier(deviceProperties, "verticalLayoutWidget", 260, 30, 161, 67);
     verticalLayout_2 = carrierLayout<QVBoxLayout>(verticalLayoutWidget, "verticalLayout_2");
-    horizontalLayout_2 =
-            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_2");
+    horizontalLayout_2 = subLayout<QHBoxLayout>("horizontalLayout_2");
     label = named<QLabel>(verticalLayoutWidget, "label");
     setFixedWidth(label, 100);
     horizontalLayout_2->addWidget(label);
@@ -327,8 +332,7 @@ void Ui_MainWindow::setupMotorGroups()
     setFixedWidth(doubleSpinBox_motorACurrent, 50);
     horizontalLayout_2->addWidget(doubleSpinBox_motorACurrent);
     verticalLayout_2->addLayout(horizontalLayout_2);
-    horizontalLayout_3 =
-            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_3");
+    horizontalLayout_3 = subLayout<QHBoxLayout>("horizontalLayout_3");
     label_2 = named<QLabel>(verticalLayoutWidget, "label_2");
     horizontalLayout_3->addWidget(label_2);
     horizontalSpacer_4 = hSpacer(40, QSizePolicy::Expanding);
@@ -341,8 +345,7 @@ void Ui_MainWindow::setupMotorGroups()
 
     verticalLayoutWidget_2 = carrier(deviceProperties, "verticalLayoutWidget_2", 260, 190, 160, 53);
     verticalLayout_3 = carrierLayout<QVBoxLayout>(verticalLayoutWidget_2, "verticalLayout_3");
-    horizontalLayout_4 =
-            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_4");
+    horizontalLayout_4 = subLayout<QHBoxLayout>("horizontalLayout_4");
     label_3 = named<QLabel>(verticalLayoutWidget_2, "label_3");
     setFixedWidth(label_3, 100);
     horizontalLayout_4->addWidget(label_3);
@@ -351,8 +354,7 @@ void Ui_MainWindow::setupMotorGroups()
     setFixedWidth(doubleSpinBox_motorBCurrent, 50);
     horizontalLayout_4->addWidget(doubleSpinBox_motorBCurrent);
     verticalLayout_3->addLayout(horizontalLayout_4);
-    horizontalLayout_5 =
-            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_5");
+    horizontalLayout_5 = subLayout<QHBoxLayout>("horizontalLayout_5");
     label_4 = named<QLabel>(verticalLayoutWidget_2, "label_4");
     horizontalLayout_5->addWidget(label_4);
     horizontalSpacer_6 = hSpacer(40, QSizePolicy::Expanding);
@@ -406,7 +408,7 @@ void Ui_MainWindow::setupReceiverSettings()
     verticalLayout_5 = carrierLayout<QVBoxLayout>(verticalLayoutWidget_4, "verticalLayout_5");
     QWidget *parent = verticalLayoutWidget_4;
 
-    gridLayout_11 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_11");
+    gridLayout_11 = subLayout<QGridLayout>("gridLayout_11");
     label_20 = named<QLabel>(parent, "label_20");
     label_20->setFont(boldFont());
     gridLayout_11->addWidget(label_20, 0, 0, 1, 1);
@@ -426,7 +428,7 @@ void Ui_MainWindow::setupReceiverSettings()
     gridLayout_11->addWidget(checkBox_EnableMixing, 3, 1, 1, 1);
     verticalLayout_5->addLayout(gridLayout_11);
 
-    gridLayout_12 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_12");
+    gridLayout_12 = subLayout<QGridLayout>("gridLayout_12");
     label_Control1Source = named<QLabel>(parent, "label_Control1Source");
     setSizePolicy(label_Control1Source, QSizePolicy::Fixed, QSizePolicy::Preferred);
     setFixedWidth(label_Control1Source, 190);
@@ -451,8 +453,7 @@ void Ui_MainWindow::setupReceiverSettings()
     gridLayout_12->addWidget(checkBox_Control2Invert, 3, 1, 1, 1);
     verticalLayout_5->addLayout(gridLayout_12);
 
-    gridLayout_sbusExtraChannels = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr),
-                                                            "gridLayout_sbusExtraChannels");
+    gridLayout_sbusExtraChannels = subLayout<QGridLayout>("gridLayout_sbusExtraChannels");
     label_22 = named<QLabel>(parent, "label_22");
     setFixedWidth(label_22, 190);
     gridLayout_sbusExtraChannels->addWidget(label_22, 0, 0, 1, 1);
@@ -464,8 +465,7 @@ void Ui_MainWindow::setupReceiverSettings()
     gridLayout_sbusExtraChannels->addWidget(comboBox_DisarmControlSource, 1, 1, 1, 1);
     label_35 = named<QLabel>(parent, "label_35");
     gridLayout_sbusExtraChannels->addWidget(label_35, 2, 0, 1, 1);
-    comboBox_IMUDisableControlSource =
-            named<QComboBox>(parent, "comboBox_IMUDisableControlSource");
+    comboBox_IMUDisableControlSource = named<QComboBox>(parent, "comboBox_IMUDisableControlSource");
     gridLayout_sbusExtraChannels->addWidget(comboBox_IMUDisableControlSource, 2, 1, 1, 1);
     verticalLayout_5->addLayout(gridLayout_sbusExtraChannels);
 
@@ -479,9 +479,9 @@ void Ui_MainWindow::setupEscAndGyroSettings()
     verticalLayout_4 = carrierLayout<QVBoxLayout>(verticalLayoutWidget_3, "verticalLayout_4");
     QWidget *parent = verticalLayoutWidget_3;
 
-    gridLayout_3 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_3");
+    gridLayout_3 = subLayout<QGridLayout>("gridLayout_3");
     const auto row = [parent](QGridLayout *grid, int r, QLabel *&labelSlot, const char *labelName,
-                                     QWidget *widget) {
+                              QWidget *widget) {
         labelSlot = named<QLabel>(parent, labelName);
         grid->addWidget(labelSlot, r, 0, 1, 1);
         grid->addWidget(widget, r, 1, 1, 1);
@@ -489,13 +489,13 @@ void Ui_MainWindow::setupEscAndGyroSettings()
     label_15 = named<QLabel>(parent, "label_15");
     label_15->setFont(boldFont());
     gridLayout_3->addWidget(label_15, 0, 0, 1, 1);
-    spinBox_TempThrottleStart =
-            doubleSpinBox(parent, "spinBox_TempThrottleStart", 30, 100, 1, 0, 30);
+    spinBox_TempThrottleStart
+            = doubleSpinBox(parent, "spinBox_TempThrottleStart", 30, 100, 1, 0, 30);
     row(gridLayout_3, 1, label_17, "label_17", spinBox_TempThrottleStart);
     spinBox_TempEstGain = doubleSpinBox(parent, "spinBox_TempEstGain", 100, 300, 1, 0, 100);
     row(gridLayout_3, 2, label_18, "label_18", spinBox_TempEstGain);
-    spinBox_TempThrottleRate =
-            doubleSpinBox(parent, "spinBox_TempThrottleRate", 0.0, 4.0, 0.1, 2, 0.0);
+    spinBox_TempThrottleRate
+            = doubleSpinBox(parent, "spinBox_TempThrottleRate", 0.0, 4.0, 0.1, 2, 0.0);
     row(gridLayout_3, 3, label_24, "label_24", spinBox_TempThrottleRate);
     spinBox_BeepVolume = doubleSpinBox(parent, "spinBox_BeepVolume", 0, 100, 10, 0, 0);
     row(gridLayout_3, 4, label_7, "label_7", spinBox_BeepVolume);
@@ -503,8 +503,8 @@ void Ui_MainWindow::setupEscAndGyroSettings()
     row(gridLayout_3, 5, label_9, "label_9", spinBox_IMUSampleRate);
     checkBox_EnableAutoInvert = bareCheckBox(parent, "checkBox_EnableAutoInvert");
     row(gridLayout_3, 6, label_8, "label_8", checkBox_EnableAutoInvert);
-    spinBox_autoInvertDelay =
-            doubleSpinBox(parent, "spinBox_autoInvertDelay", 0.001, 1.0, 0.01, 3, 1.0);
+    spinBox_autoInvertDelay
+            = doubleSpinBox(parent, "spinBox_autoInvertDelay", 0.001, 1.0, 0.01, 3, 1.0);
     row(gridLayout_3, 7, label_11, "label_11", spinBox_autoInvertDelay);
     spinBox_AccelAxis = doubleSpinBox(parent, "spinBox_AccelAxis", 0, 2, 1, 0, 0);
     row(gridLayout_3, 8, label_31, "label_31", spinBox_AccelAxis);
@@ -512,23 +512,22 @@ void Ui_MainWindow::setupEscAndGyroSettings()
     row(gridLayout_3, 9, label_10, "label_10", checkBox_EnableGyro);
     verticalLayout_4->addLayout(gridLayout_3);
 
-    horizontalLayout_6 =
-            namedLayout<QHBoxLayout>(static_cast<QWidget *>(nullptr), "horizontalLayout_6");
+    horizontalLayout_6 = subLayout<QHBoxLayout>("horizontalLayout_6");
     pushButton_autoSetIMUAxis = named<QPushButton>(parent, "pushButton_autoSetIMUAxis");
     horizontalLayout_6->addWidget(pushButton_autoSetIMUAxis);
     pushButton_caliubrateIMU = named<QPushButton>(parent, "pushButton_caliubrateIMU");
     horizontalLayout_6->addWidget(pushButton_caliubrateIMU);
     verticalLayout_4->addLayout(horizontalLayout_6);
 
-    gridLayout_4 = namedLayout<QGridLayout>(static_cast<QWidget *>(nullptr), "gridLayout_4");
+    gridLayout_4 = subLayout<QGridLayout>("gridLayout_4");
     label_GyroSettings = named<QLabel>(parent, "label_GyroSettings");
     label_GyroSettings->setMaximumSize(QSize(Unlimited, 20));
     label_GyroSettings->setFont(boldFont(9));
     gridLayout_4->addWidget(label_GyroSettings, 0, 0, 1, 1);
     checkBox_GyroInvert = bareCheckBox(parent, "checkBox_GyroInvert");
     row(gridLayout_4, 2, label_34, "label_34", checkBox_GyroInvert);
-    spinBox_GyroSensitivity =
-            doubleSpinBox(parent, "spinBox_GyroSensitivity", 1.0, 50.0, 0.1, 1, 10.0);
+    spinBox_GyroSensitivity
+            = doubleSpinBox(parent, "spinBox_GyroSensitivity", 1.0, 50.0, 0.1, 1, 10.0);
     row(gridLayout_4, 3, label_32, "label_32", spinBox_GyroSensitivity);
     spinBox_GyroAxis = doubleSpinBox(parent, "spinBox_GyroAxis", 0, 2, 1, 0, 0);
     row(gridLayout_4, 4, label_33, "label_33", spinBox_GyroAxis);
@@ -574,8 +573,7 @@ void Ui_MainWindow::retranslateToolbarAndConnection()
     pushButton_resetDefaults->setText(QCoreApplication::translate("MainWindow", "Reset Defaults"));
     pushButton_setupWizard->setText(QCoreApplication::translate("MainWindow", "Setup Wizard"));
     pushButton_autoConnect->setText(QCoreApplication::translate("MainWindow", "Auto Connect"));
-    pushButton_manualConnect->setText(
-            QCoreApplication::translate("MainWindow", "Manual Connect"));
+    pushButton_manualConnect->setText(QCoreApplication::translate("MainWindow", "Manual Connect"));
     button_refresh->setText(QCoreApplication::translate("MainWindow", "\u27f3"));
     label_connectionStatus->setText(QCoreApplication::translate("MainWindow", "Status:"));
     label_serialPortStatus->setText(QCoreApplication::translate("MainWindow", "Disconnected"));
@@ -668,8 +666,7 @@ void Ui_MainWindow::retranslateEscAndGyroSettings()
     label_26->setText(QCoreApplication::translate("MainWindow", "PID I"));
     label_27->setText(QCoreApplication::translate("MainWindow", "PID I Limit"));
     label_28->setText(QCoreApplication::translate("MainWindow", "PID D"));
-    pushButton_gyroDefaults->setText(
-            QCoreApplication::translate("MainWindow", "Set PID defaults"));
+    pushButton_gyroDefaults->setText(QCoreApplication::translate("MainWindow", "Set PID defaults"));
 
 #if QT_CONFIG(tooltip)
     spinBox_TempThrottleStart->setToolTip(QCoreApplication::translate(

@@ -208,6 +208,5 @@ private:
 
 namespace Ui {
 class MainWindow : public Ui_MainWindow
-{
-};
+{ };
 } // namespace Ui

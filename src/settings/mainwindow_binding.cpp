@@ -1,171 +1,519 @@
 // MainWindow: the settings form binding, working copy to form and back.
 #include "mainwindow.h"
+#include "mainwindow_settingsaccess.h"
+#include "ui_mainwindow.h"
 
+#include <QDebug>
+#include <QMetaObject>
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+constexpr int PpmMode = 0;
+constexpr int SbusChannels = 16;
+constexpr std::uint8_t LastSbusChannelIndex = 15; // above it: "Disable" or unknown
+
+// Calls a widget method by name: at once on the GUI thread, posted in order
+// from the connection worker. Arguments are copied into a posted call.
+template<typename... Args>
+void callWidget(QObject *widget, const char *method, Args &&...args)
+{
+    [[maybe_unused]] const bool invoked = QMetaObject::invokeMethod(
+            widget, method, Qt::AutoConnection, std::forward<Args>(args)...);
+    Q_ASSERT_X(invoked, method, "no such invokable method on the form widget");
+}
+
+// A check state stored as its low byte: a checked box stores 2.
+std::uint8_t stateByte(int state)
+{
+    return static_cast<std::uint8_t>(state & 0xFF);
+}
+
+// A spin box value for an integer field: truncated toward zero, then its low
+// 16 bits (the 8-bit fields take the low byte of that).
+std::uint16_t truncatedLow16(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    // fmod keeps the value's residue modulo 2^16 and brings it into range of a
+    // conversion that is defined.
+    const double wrapped = std::fmod(std::trunc(value), 65536.0);
+    return static_cast<std::uint16_t>(static_cast<std::int32_t>(wrapped));
+}
+
+std::int16_t truncatedSigned16(double value)
+{
+    return static_cast<std::int16_t>(truncatedLow16(value));
+}
+
+std::uint8_t truncatedLow8(double value)
+{
+    return static_cast<std::uint8_t>(truncatedLow16(value) & 0xFF);
+}
+
+// Qt reports currentIndexChanged(-1) again when an index the list does not
+// hold is selected in a list that already has no selection. That changes no
+// choice, so the source handlers must not store it. Every emission passes
+// here, so the list's last reported index is always known.
+bool selectionChanged(QComboBox *list, int index)
+{
+    static const char lastIndexKey[] = "_companion_lastReportedIndex";
+    bool known = false;
+    const int last = list->property(lastIndexKey).toInt(&known);
+    list->setProperty(lastIndexKey, index);
+    const int previous = known ? last : -1; // lists start empty
+    return !(index < 0 && previous < 0);
+}
+
+QString wiringDiagram(const SettingsRecord &settings)
+{
+    if (settings.ReceiverMode() == PpmMode)
+        return QStringLiteral(":/res/resources/layout_ppmMode.png");
+    if (settings.AuxOutControlSource() > LastSbusChannelIndex)
+        return QStringLiteral(":/res/resources/layout_SBUSMode.png");
+    return QStringLiteral(":/res/resources/layout_SBUS_AUX.png");
+}
+
+} // namespace
+
+SettingsRecord MainWindow::settingsSnapshot()
+{
+    const QMutexLocker locker(&settingsMutex);
+    return workingSettings;
+}
+
+void MainWindow::enableSave()
+{
+    ui->pushButton_saveSettings->setEnabled(true);
+}
+
+// Runs on the GUI thread or on the connection worker; it touches widgets only
+// through calls by name and reads the record only through one snapshot.
 void MainWindow::loadSettingsFields()
 {
+    const SettingsRecord s = settingsSnapshot();
+    const bool sbus = s.ReceiverMode() != PpmMode;
+
+    callWidget(ui->deviceProperties, "show");
+    callWidget(ui->widget_toolbarControls, "show");
+
+    callWidget(ui->label_FirmwareVersion, "setText", Q_ARG(QString, s.FirmwareVersion()));
+    if (s.EscType() != 0)
+        callWidget(ui->label_ESCType, "setText", Q_ARG(QString, tr("TorvanESC Dual V2")));
+
+    callWidget(ui->doubleSpinBox_motorACurrent, "setValue", Q_ARG(double, s.motorACurrent()));
+    callWidget(ui->doubleSpinBox_motorBCurrent, "setValue", Q_ARG(double, s.motorBCurrent()));
+
+    callWidget(ui->checkBox_motorAInvert, "setChecked", Q_ARG(bool, s.motorAInvert() != 0));
+    callWidget(ui->checkBox_motorBInvert, "setChecked", Q_ARG(bool, s.motorBInvert() != 0));
+    callWidget(ui->checkBox_swapLR, "setChecked", Q_ARG(bool, s.swapLR() != 0));
+
+    callWidget(ui->comboBox_ReceiverMode, "setCurrentIndex", Q_ARG(int, s.ReceiverMode()));
+    callWidget(ui->spinBox_Deadzone, "setValue", Q_ARG(int, s.Deadzone()));
+    callWidget(ui->checkBox_EnableMixing, "setChecked", Q_ARG(bool, s.EnableMixing() != 0));
+
+    callWidget(ui->comboBox_ControlSource1, "setCurrentIndex",
+               Q_ARG(int, sbus ? s.ControlSource1Sbus() : s.ControlSource1Ppm()));
+    callWidget(ui->comboBox_ControlSource2, "setCurrentIndex",
+               Q_ARG(int, sbus ? s.ControlSource2Sbus() : s.ControlSource2Ppm()));
+    callWidget(ui->comboBox_AuxOutControlSource, "setCurrentIndex",
+               Q_ARG(int, s.AuxOutControlSource()));
+    callWidget(ui->comboBox_DisarmControlSource, "setCurrentIndex",
+               Q_ARG(int, s.DisarmControlSource()));
+    callWidget(ui->comboBox_IMUDisableControlSource, "setCurrentIndex",
+               Q_ARG(int, s.IMUDisableControlSource()));
+
+    callWidget(ui->checkBox_Control1Invert, "setChecked", Q_ARG(bool, s.Control1Invert() != 0));
+    callWidget(ui->checkBox_Control2Invert, "setChecked", Q_ARG(bool, s.Control2Invert() != 0));
+
+    callWidget(ui->spinBox_TempThrottleStart, "setValue", Q_ARG(double, s.TempThrottleStart()));
+    callWidget(ui->spinBox_TempEstGain, "setValue", Q_ARG(double, s.TempEstGain()));
+    callWidget(ui->spinBox_TempThrottleRate, "setValue", Q_ARG(double, s.TempThrottleRate()));
+    callWidget(ui->spinBox_BeepVolume, "setValue", Q_ARG(double, s.BeepVolume()));
+    callWidget(ui->spinBox_IMUSampleRate, "setValue", Q_ARG(double, s.IMUSampleRate()));
+
+    callWidget(ui->checkBox_EnableAutoInvert, "setChecked", Q_ARG(bool, s.EnableAutoInvert() != 0));
+
+    callWidget(ui->spinBox_autoInvertDelay, "setValue", Q_ARG(double, s.autoInvertDelay()));
+    callWidget(ui->spinBox_AccelAxis, "setValue", Q_ARG(double, s.AccelAxis()));
+
+    callWidget(ui->checkBox_EnableGyro, "setChecked", Q_ARG(bool, s.EnableGyro() != 0));
+    callWidget(ui->checkBox_GyroInvert, "setChecked", Q_ARG(bool, s.GyroInvert() != 0));
+
+    callWidget(ui->spinBox_GyroSensitivity, "setValue", Q_ARG(double, s.GyroSensitivity()));
+    callWidget(ui->spinBox_GyroAxis, "setValue", Q_ARG(double, s.GyroAxis()));
+    callWidget(ui->spinBox_PIDK, "setValue", Q_ARG(double, s.PIDK()));
+    callWidget(ui->spinBox_PIDI, "setValue", Q_ARG(double, s.PIDI()));
+    callWidget(ui->spinBox_PIDILim, "setValue", Q_ARG(double, s.PIDILim()));
+    callWidget(ui->spinBox_PIDD, "setValue", Q_ARG(double, s.PIDD()));
+
+    // Loading fired the handlers, which enabled Save; a fresh record is saved.
+    callWidget(ui->pushButton_saveSettings, "setEnabled", Q_ARG(bool, false));
+}
+
+void MainWindow::rebuildControlSourceLists(int receiverMode)
+{
+    QComboBox *const lists[] = { ui->comboBox_ControlSource1, ui->comboBox_ControlSource2,
+                                 ui->comboBox_AuxOutControlSource, ui->comboBox_DisarmControlSource,
+                                 ui->comboBox_IMUDisableControlSource };
+    QComboBox *const sbusOnly[]
+            = { ui->comboBox_AuxOutControlSource, ui->comboBox_DisarmControlSource,
+                ui->comboBox_IMUDisableControlSource };
+
+    // The source handlers ignore the changes that clearing and refilling make,
+    // so the stored sources of both modes survive a mode switch.
+    sourceListsUpdating = true;
+    for (QComboBox *list : lists)
+        list->setEnabled(false);
+    for (QComboBox *list : lists)
+        list->clear();
+
+    const SettingsRecord s = settingsSnapshot();
+    if (receiverMode == PpmMode) {
+        const QString sbusOnlyTip = tr("Only available in SBUS mode");
+        ui->comboBox_DisarmControlSource->setToolTip(sbusOnlyTip);
+        ui->comboBox_AuxOutControlSource->setToolTip(sbusOnlyTip);
+        ui->comboBox_IMUDisableControlSource->setToolTip(sbusOnlyTip);
+
+        ui->comboBox_ControlSource1->addItem(tr("PPM 1 (White)"));
+        ui->comboBox_ControlSource2->addItem(tr("PPM 1 (White)"));
+        ui->comboBox_ControlSource1->addItem(tr("PPM 2 (Yellow)"));
+        ui->comboBox_ControlSource2->addItem(tr("PPM 2 (Yellow)"));
+
+        ui->comboBox_ControlSource1->setCurrentIndex(s.ControlSource1Ppm());
+        ui->comboBox_ControlSource2->setCurrentIndex(s.ControlSource2Ppm());
+    } else {
+        ui->comboBox_DisarmControlSource->setToolTip(
+                tr("Use an SBUS channel to arm/disarm the ESC"));
+        ui->comboBox_AuxOutControlSource->setToolTip(
+                tr("Output an SBUS channel as PPM on the yellow wire"));
+        ui->comboBox_IMUDisableControlSource->setToolTip(
+                tr("Use an SBUS channel to enable/disable the IMU features"));
+
+        for (int channel = 1; channel <= SbusChannels; ++channel) {
+            const QString item = tr("SBUS ") + QString::number(channel);
+            for (QComboBox *list : lists)
+                list->addItem(item);
+        }
+        for (QComboBox *list : lists)
+            list->addItem(tr("Disable"));
+
+        ui->comboBox_ControlSource1->setCurrentIndex(s.ControlSource1Sbus());
+        ui->comboBox_ControlSource2->setCurrentIndex(s.ControlSource2Sbus());
+        ui->comboBox_AuxOutControlSource->setCurrentIndex(s.AuxOutControlSource());
+        ui->comboBox_DisarmControlSource->setCurrentIndex(s.DisarmControlSource());
+        ui->comboBox_IMUDisableControlSource->setCurrentIndex(s.IMUDisableControlSource());
+
+        for (QComboBox *list : sbusOnly)
+            list->setEnabled(true);
+    }
+    ui->comboBox_ControlSource1->setEnabled(true);
+    ui->comboBox_ControlSource2->setEnabled(true);
+    sourceListsUpdating = false;
+}
+
+void MainWindow::updateWiringDiagram()
+{
+    ui->deviceProperties->setStyleSheet(
+            QStringLiteral("QWidget #deviceProperties { background-image: url(%1)}")
+                    .arg(wiringDiagram(settingsSnapshot())));
 }
 
 void MainWindow::on_comboBox_ReceiverMode_currentIndexChanged(int index)
 {
-    Q_UNUSED(index);
+    rebuildControlSourceLists(ui->comboBox_ReceiverMode->currentIndex());
+    enableSave();
+    editSettings([index](SettingsRecord &s) { s.setReceiverMode(std::uint8_t(index)); });
+    updateWiringDiagram();
 }
 
 void MainWindow::on_checkBox_EnableMixing_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setEnableMixing(stateByte(state)); });
+
+    if (ui->checkBox_EnableMixing->isChecked()) {
+        ui->label_Control1Source->setText(tr("Forward-Backward Control Source"));
+        ui->label_Control1Invert->setText(tr("Forward-Backward Invert"));
+        ui->label_Control2Source->setText(tr("Left-Right Control Source"));
+        ui->label_Control2Invert->setText(tr("Lef-Right Control Source Invert"));
+        ui->label_Control1Source->setToolTip(tr("Choose the channel used for Forward-Backward"));
+        ui->label_Control2Source->setToolTip(tr("Choose the channel used for Left-Right"));
+        ui->checkBox_swapLR->setEnabled(true);
+        ui->label_swapLR->setEnabled(true);
+        ui->checkBox_EnableAutoInvert->setToolTip(
+                tr("Enable / disable the automatic invert feature of the IMU"));
+        ui->checkBox_EnableAutoInvert->setEnabled(true);
+        ui->checkBox_EnableGyro->setToolTip(
+                tr("Enable / disable the gyro stabilisation controller"));
+        ui->checkBox_EnableGyro->setEnabled(true);
+        return;
+    }
+
+    ui->label_Control1Source->setText(tr("Motor A control Source"));
+    ui->label_Control1Invert->setText(tr("Motor A control Source Invert"));
+    ui->label_Control2Source->setText(tr("Motor B control Source"));
+    ui->label_Control2Invert->setText(tr("Motor B control Source Invert"));
+    ui->label_Control1Source->setToolTip(tr("Choose the channel used to control MotorA"));
+    ui->label_Control2Source->setToolTip(tr("Choose the channel used to control MotorB"));
+    ui->checkBox_swapLR->setEnabled(false);
+    ui->label_swapLR->setEnabled(false);
+
+    // The IMU functions need mixing: switch them off along with it.
+    const QString needsMixing = tr("enable onboard mixing in order to use IMU functions");
+    ui->checkBox_EnableAutoInvert->setToolTip(needsMixing);
+    ui->checkBox_EnableAutoInvert->setChecked(false);
+    ui->checkBox_EnableAutoInvert->setEnabled(false);
+    editSettings([](SettingsRecord &s) { s.setEnableAutoInvert(0); });
+
+    ui->checkBox_EnableGyro->setToolTip(needsMixing);
+    ui->checkBox_EnableGyro->setChecked(false);
+    ui->checkBox_EnableGyro->setEnabled(false);
+    editSettings([](SettingsRecord &s) { s.setEnableGyro(0); });
 }
 
 void MainWindow::on_checkBox_EnableGyro_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setEnableGyro(stateByte(state)); });
+
+    const bool on = ui->checkBox_EnableGyro->isChecked();
+    const std::pair<QWidget *, QString> controls[] = {
+        { ui->spinBox_GyroSensitivity, tr("Adjust the sensitivity of the gyro turning") },
+        { ui->spinBox_GyroAxis, tr("Set the axis of the gyroscope used for stabilisation") },
+        { ui->spinBox_PIDK, tr("Set the Proportional constant of the PID controller") },
+        { ui->spinBox_PIDI, tr("Set the Intergral constant of the PID controller") },
+        { ui->spinBox_PIDILim, tr("Set the Intergral windup limit of the PID controller") },
+        { ui->spinBox_PIDD, tr("Set the Derivative constant of the PID controller") },
+        { ui->checkBox_GyroInvert,
+          tr("Inverts the gyro reading - swap if your robot spins wildly out of control") },
+        { ui->pushButton_gyroDefaults,
+          tr("Gyro stabilisation controller - set the PID gains to default values") },
+    };
+
+    ui->label_GyroSettings->setEnabled(on);
+    for (const auto &control : controls)
+        control.first->setEnabled(on);
+    const QString offTip = tr("Enable Gyroscope to use this option");
+    for (const auto &control : controls)
+        control.first->setToolTip(on ? control.second : offTip);
 }
 
 void MainWindow::on_spinBox_TempThrottleStart_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setTempThrottleStart(truncatedSigned16(value)); });
 }
 
 void MainWindow::on_spinBox_TempEstGain_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setTempEstGain(truncatedSigned16(value)); });
 }
 
 void MainWindow::on_spinBox_TempThrottleRate_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setTempThrottleRate(float(value)); });
 }
 
 void MainWindow::on_checkBox_EnableButton_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setEnableButton(stateByte(state)); });
 }
 
 void MainWindow::on_spinBox_BeepVolume_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setBeepVolume(truncatedSigned16(value)); });
 }
 
 void MainWindow::on_spinBox_IMUSampleRate_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setIMUSampleRate(truncatedLow16(value)); });
 }
 
 void MainWindow::on_checkBox_EnableAutoInvert_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setEnableAutoInvert(stateByte(state)); });
 }
 
 void MainWindow::on_spinBox_AccelAxis_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setAccelAxis(truncatedLow8(value)); });
 }
 
 void MainWindow::on_spinBox_GyroSensitivity_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setGyroSensitivity(float(value)); });
 }
 
 void MainWindow::on_spinBox_GyroAxis_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setGyroAxis(truncatedLow8(value)); });
 }
 
 void MainWindow::on_spinBox_PIDK_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setPIDK(float(value)); });
 }
 
 void MainWindow::on_spinBox_PIDI_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setPIDI(float(value)); });
 }
 
 void MainWindow::on_spinBox_PIDILim_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setPIDILim(float(value)); });
 }
 
 void MainWindow::on_spinBox_PIDD_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setPIDD(float(value)); });
 }
 
 void MainWindow::on_doubleSpinBox_motorACurrent_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setmotorACurrent(float(value)); });
 }
 
 void MainWindow::on_checkBox_motorAInvert_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setmotorAInvert(stateByte(state)); });
 }
 
 void MainWindow::on_doubleSpinBox_motorBCurrent_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setmotorBCurrent(float(value)); });
 }
 
 void MainWindow::on_checkBox_motorBInvert_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setmotorBInvert(stateByte(state)); });
 }
 
 void MainWindow::on_spinBox_Deadzone_valueChanged(int value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setDeadzone(std::uint16_t(value)); });
 }
 
 void MainWindow::on_comboBox_ControlSource1_currentIndexChanged(int index)
 {
-    Q_UNUSED(index);
+    if (!selectionChanged(ui->comboBox_ControlSource1, index) || sourceListsUpdating)
+        return;
+    enableSave();
+    editSettings([index](SettingsRecord &s) {
+        if (s.ReceiverMode() != PpmMode)
+            s.setControlSource1Sbus(std::uint8_t(index));
+        else
+            s.setControlSource1Ppm(std::uint8_t(index));
+    });
 }
 
 void MainWindow::on_checkBox_Control1Invert_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setControl1Invert(stateByte(state)); });
 }
 
 void MainWindow::on_comboBox_ControlSource2_currentIndexChanged(int index)
 {
-    Q_UNUSED(index);
+    if (!selectionChanged(ui->comboBox_ControlSource2, index) || sourceListsUpdating)
+        return;
+    enableSave();
+    editSettings([index](SettingsRecord &s) {
+        if (s.ReceiverMode() != PpmMode)
+            s.setControlSource2Sbus(std::uint8_t(index));
+        else
+            s.setControlSource2Ppm(std::uint8_t(index));
+    });
 }
 
 void MainWindow::on_checkBox_Control2Invert_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setControl2Invert(stateByte(state)); });
 }
 
 void MainWindow::on_comboBox_AuxOutControlSource_currentIndexChanged(int index)
 {
-    Q_UNUSED(index);
+    if (!selectionChanged(ui->comboBox_AuxOutControlSource, index) || sourceListsUpdating)
+        return;
+    enableSave();
+    // The picture changes only when the output is switched on or off.
+    bool redraw = false;
+    editSettings([index, &redraw](SettingsRecord &s) {
+        redraw = index > LastSbusChannelIndex || s.AuxOutControlSource() > LastSbusChannelIndex;
+        s.setAuxOutControlSource(std::uint8_t(index));
+    });
+    if (redraw)
+        updateWiringDiagram();
 }
 
 void MainWindow::on_comboBox_DisarmControlSource_currentIndexChanged(int index)
 {
-    Q_UNUSED(index);
+    // A list left without a selection must not change the disarm channel.
+    if (sourceListsUpdating || index < 0)
+        return;
+    qDebug().nospace() << "set disarm source" << index;
+    enableSave();
+    unsigned stored = 0;
+    editSettings([index, &stored](SettingsRecord &s) {
+        s.setDisarmControlSource(std::uint8_t(index));
+        stored = s.DisarmControlSource();
+    });
+    qDebug().nospace() << "reset disarm source" << stored;
 }
 
 void MainWindow::on_checkBox_EnableKeyboardControls_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    // The drive step on the worker reads this copy, never the box itself.
+    keyboardControlEnabled = state != Qt::Unchecked;
+    enableSave();
 }
 
 void MainWindow::on_spinBox_autoInvertDelay_valueChanged(double value)
 {
-    Q_UNUSED(value);
+    enableSave();
+    editSettings([value](SettingsRecord &s) { s.setautoInvertDelay(float(value)); });
 }
 
 void MainWindow::on_checkBox_GyroInvert_stateChanged(int state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setGyroInvert(stateByte(state)); });
 }
 
 void MainWindow::on_comboBox_IMUDisableControlSource_currentIndexChanged(int index)
 {
-    Q_UNUSED(index);
+    if (!selectionChanged(ui->comboBox_IMUDisableControlSource, index) || sourceListsUpdating)
+        return;
+    enableSave();
+    editSettings([index](SettingsRecord &s) { s.setIMUDisableControlSource(std::uint8_t(index)); });
 }
 
 void MainWindow::on_checkBox_swapLR_checkStateChanged(Qt::CheckState state)
 {
-    Q_UNUSED(state);
+    enableSave();
+    editSettings([state](SettingsRecord &s) { s.setswapLR(stateByte(int(state))); });
 }

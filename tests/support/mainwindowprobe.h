@@ -4,6 +4,7 @@
 // test program that includes it gets this one definition.
 
 #include "mainwindow.h"
+#include "mainwindow_settingsaccess.h"
 #include "ui_mainwindow.h"
 
 #include <QSerialPortInfo>

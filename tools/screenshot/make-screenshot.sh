@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the screenshot tool and renders docs/screenshot.png offscreen.
+# Usage: tools/screenshot/make-screenshot.sh [build-dir]
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${1:-$root/build-screenshot}"
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCOMPANION_BUILD_TOOLS=ON
+fi
+cmake --build "$build" --target companion_screenshot -j2
+
+mkdir -p "$root/docs"
+QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/companion_screenshot" "$root/docs/screenshot.png"
+echo "wrote $root/docs/screenshot.png"

@@ -1,0 +1,84 @@
+// Renders the main window offscreen with a plausible ESC record loaded and
+// saves the picture. Usage: companion_screenshot <output.png>
+#include "mainwindow.h"
+#include "mainwindow_settingsaccess.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QTextStream>
+
+// The window's record and load are private; this tool reaches them the way the
+// tests do.
+class MainWindowProbe
+{
+public:
+    static void receive(MainWindow &window, const SettingsRecord &record)
+    {
+        window.editSettings([&record](SettingsRecord &s) { s = record; });
+        window.loadSettingsFields();
+    }
+};
+
+namespace {
+
+SettingsRecord plausibleRecord()
+{
+    SettingsRecord r;
+    r.setEnableMixing(2);
+    r.setEnableGyro(2);
+    r.setEnableAutoInvert(2);
+    r.setReceiverMode(1);
+    r.setControlSource1Sbus(1);
+    r.setControlSource2Sbus(0);
+    r.setControlSource1Ppm(0);
+    r.setControlSource2Ppm(1);
+    r.setAuxOutControlSource(4); // SBUS 5
+    r.setDisarmControlSource(5);
+    r.setIMUDisableControlSource(16);
+    r.setAccelAxis(2);
+    r.setGyroAxis(2);
+    r.setautoInvertDelay(0.5f);
+    r.setPIDK(0.0124f);
+    r.setPIDI(0.0008f);
+    r.setPIDD(0.0f);
+    r.setPIDILim(300.0f);
+    r.setmotorACurrent(6.0f);
+    r.setmotorBCurrent(6.0f);
+    r.setTempThrottleStart(75);
+    r.setTempThrottleRate(1.0f);
+    r.setTempEstGain(150);
+    r.setBeepVolume(50);
+    r.setDeadzone(10);
+    r.setGyroSensitivity(10.0f);
+    r.setIMUSampleRate(250);
+    r.setEscType(2);
+    r.setFirmwareVersion(QStringLiteral("2.4.1"));
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: companion_screenshot <output.png>\n";
+        return 2;
+    }
+
+    MainWindow window;
+    MainWindowProbe::receive(window, plausibleRecord());
+    if (auto *status = window.findChild<QLabel *>(QStringLiteral("label_serialPortStatus")))
+        status->setText(QStringLiteral("Connected to ttyUSB0"));
+    window.show();
+    QCoreApplication::processEvents();
+
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    if (!window.grab().save(output)) {
+        err << "could not write " << output << "\n";
+        return 1;
+    }
+    return 0;
+}
