@@ -171,19 +171,29 @@ void TestFakeUsbPorts::plugThree()
 void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity_data()
 {
     QTest::addColumn<int>("k");
-    QTest::newRow("first") << 0;
-    QTest::newRow("second") << 1;
-    QTest::newRow("third") << 2;
+    QTest::addColumn<bool>("throughSysfs");
+    const char *const rows[] = { "first", "second", "third" };
+    for (int k = 0; k < 3; ++k)
+        QTest::addRow("udev, %s", rows[k]) << k << false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Without libudev Qt reads sysfs itself; 6.8 can be told to do so here.
+    for (int k = 0; k < 3; ++k)
+        QTest::addRow("sysfs, %s", rows[k]) << k << true;
+#endif
 }
 
 void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity()
 {
     QFETCH(int, k);
+    QFETCH(bool, throughSysfs);
     plugThree();
     if (QTest::currentTestFailed())
         return;
 
+    if (throughSysfs)
+        qputenv("QT_SERIALPORT_SKIP_UDEV_LOOKUP", "1");
     const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    qunsetenv("QT_SERIALPORT_SKIP_UDEV_LOOKUP");
     QCOMPARE(infos.size(), 3);
     const QSerialPortInfo &info = infos.at(k);
     const UsbIdentity &id = threeAdapters()[k];

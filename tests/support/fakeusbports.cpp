@@ -1,6 +1,7 @@
 #include "fakeusbports.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,7 +115,8 @@ QList<MountEntry> readMounts()
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() >= 5)
-            mounts.append({ fields.at(0).toInt(), fields.at(1).toInt(), unescapeMountPath(fields.at(4)) });
+            mounts.append({ fields.at(0).toInt(), fields.at(1).toInt(),
+                            unescapeMountPath(fields.at(4)) });
     }
     return mounts;
 }
@@ -174,10 +176,11 @@ bool rootMountIsShared(bool *shared, QString *whyNot)
         *whyNot = QStringLiteral("cannot identify the mount that holds the root directory");
         return false;
     }
-    const MntIdReq request{ sizeof(MntIdReq), 0, stx.stx_mnt_id, StatmountMntBasic };
+    const MntIdReq request { sizeof(MntIdReq), 0, stx.stx_mnt_id, StatmountMntBasic };
     alignas(8) unsigned char buffer[4096] = {};
     if (::syscall(SysStatmount, &request, buffer, sizeof buffer, 0) != 0) {
-        *whyNot = errnoText(QStringLiteral("cannot read how the root directory's mount propagates"));
+        *whyNot = errnoText(
+                QStringLiteral("cannot read how the root directory's mount propagates"));
         return false;
     }
     StatmountHead head;
@@ -228,9 +231,9 @@ bool mountOrExplain(const QByteArray &source, const QString &target, const char 
         == 0) {
         return true;
     }
-    *whyNot = errnoText(QStringLiteral("cannot mount %1 on %2")
-                                .arg(type ? QString::fromLatin1(type) : QStringLiteral("a bind"),
-                                     target));
+    *whyNot = errnoText(
+            QStringLiteral("cannot mount %1 on %2")
+                    .arg(type ? QString::fromLatin1(type) : QStringLiteral("a bind"), target));
     return false;
 }
 
@@ -278,8 +281,8 @@ bool overlayDev(QString *whyNot)
         *whyNot = errnoText(QStringLiteral("cannot prepare the /dev overlay"));
         return false;
     }
-    const QByteArray options =
-            "lowerdir=" + realDev.procPath() + ",upperdir=/dev/upper,workdir=/dev/work";
+    const QByteArray options
+            = "lowerdir=" + realDev.procPath() + ",upperdir=/dev/upper,workdir=/dev/work";
     if (!mountOrExplain("fakeports", dev, "overlay", MS_NOSUID, options, whyNot))
         return false;
     for (const auto &[mountPoint, fd] : subMounts) {
@@ -308,8 +311,8 @@ bool coverSysfs(QString *whyNot)
     }
     const QFileInfoList children = QDir(devices).entryInfoList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (!mountOrExplain("fakeports", devices, "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                        "mode=755", whyNot)) {
+    if (!mountOrExplain("fakeports", devices, "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=755",
+                        whyNot)) {
         return false;
     }
     for (const QFileInfo &child : children) {
@@ -487,7 +490,8 @@ QString FakeUsbPorts::addPort(const QString &ptySlavePath, const UsbIdentity &id
     const QString device = QStringLiteral("/dev/ttyUSB%1").arg(port.number);
     const QByteArray nativeDevice = nativePath(device);
     // A real adapter of the same name is only hidden: /dev is an overlay.
-    if (::lstat(nativeDevice.constData(), &unused) == 0 && ::unlink(nativeDevice.constData()) != 0) {
+    if (::lstat(nativeDevice.constData(), &unused) == 0
+        && ::unlink(nativeDevice.constData()) != 0) {
         fail(errnoText(QStringLiteral("cannot hide %1").arg(device)));
         return {};
     }
@@ -548,8 +552,7 @@ bool FakeUsbPorts::buildSysfsTree(Port *port, const UsbIdentity &id)
     const int bus = k + 1;
     const QString name = QStringLiteral("ttyUSB%1").arg(k);
     // libudev lists devices by path: zero padding keeps that the port order.
-    const QString holder =
-            fakeBusRoot() + QStringLiteral("/%1").arg(k, 3, 10, QLatin1Char('0'));
+    const QString holder = fakeBusRoot() + QStringLiteral("/%1").arg(k, 3, 10, QLatin1Char('0'));
     const QString usbName = QStringLiteral("%1-1").arg(bus);
     const QString usbDevice = holder + QLatin1Char('/') + usbName;
     const QString interface = usbDevice + QLatin1Char('/') + usbName + QStringLiteral(":1.0");
@@ -572,13 +575,20 @@ bool FakeUsbPorts::buildSysfsTree(Port *port, const UsbIdentity &id)
             + "\nPRODUCT=" + product + "\nTYPE=0/0/0\nINTERFACE=255/255/255\n";
     // udev would keep the ID_* properties in its database; libudev takes
     // uevent keys as properties too, so no database is needed.
-    const QByteArray ttyUevent = "MAJOR=" + QByteArray::number(UsbSerialMajor)
-            + "\nMINOR=" + QByteArray::number(k) + "\nDEVNAME=" + name.toUtf8()
-            + "\nID_BUS=usb\nID_VENDOR_ID=" + vid + "\nID_MODEL_ID=" + pid
-            + "\nID_VENDOR=" + udevName(id.manufacturer) + "\nID_MODEL=" + udevName(id.product)
-            + "\nID_SERIAL=" + udevName(id.manufacturer) + '_' + udevName(id.product) + '_'
-            + udevName(serial) + "\nID_SERIAL_SHORT=" + udevName(serial)
-            + "\nID_USB_DRIVER=" + driver + "\n";
+    const QByteArrayList ttyUevent = {
+        "MAJOR=" + QByteArray::number(UsbSerialMajor),
+        "MINOR=" + QByteArray::number(k),
+        "DEVNAME=" + name.toUtf8(),
+        "ID_BUS=usb",
+        "ID_VENDOR_ID=" + vid,
+        "ID_MODEL_ID=" + pid,
+        "ID_VENDOR=" + udevName(id.manufacturer),
+        "ID_MODEL=" + udevName(id.product),
+        "ID_SERIAL=" + udevName(id.manufacturer) + '_' + udevName(id.product) + '_'
+                + udevName(serial),
+        "ID_SERIAL_SHORT=" + udevName(serial),
+        "ID_USB_DRIVER=" + driver,
+    };
 
     return makeDir(port, holder) && makeDir(port, usbDevice)
             && makeFile(port, usbDevice + QStringLiteral("/uevent"), usbUevent)
@@ -604,7 +614,7 @@ bool FakeUsbPorts::buildSysfsTree(Port *port, const UsbIdentity &id)
             && makeLink(port, serialPort + QStringLiteral("/driver"),
                         QStringLiteral("bus/usb-serial/drivers/") + id.driver)
             && makeDir(port, serialPort + QStringLiteral("/tty")) && makeDir(port, tty)
-            && makeFile(port, tty + QStringLiteral("/uevent"), ttyUevent)
+            && makeFile(port, tty + QStringLiteral("/uevent"), ttyUevent.join('\n') + '\n')
             && makeFile(port, tty + QStringLiteral("/dev"),
                         QByteArray::number(UsbSerialMajor) + ':' + QByteArray::number(k) + '\n')
             && makeLink(port, tty + QStringLiteral("/subsystem"), QStringLiteral("class/tty"))
