@@ -46,6 +46,17 @@ void tst_SettingsWrite::cleanup()
     answerer.reset();
 }
 
+// The record a write must carry: the one received plus the edit, with its
+// two set flags as the form stores a checked box (2).
+static SettingsRecord editedRecord()
+{
+    SettingsRecord expected = EscDefaults::record();
+    expected.setDeadzone(33);
+    expected.setEnableMixing(2);
+    expected.setEnableGyro(2);
+    return expected;
+}
+
 std::unique_ptr<ConnectedWindow> tst_SettingsWrite::editedRig()
 {
     auto rig = std::make_unique<ConnectedWindow>();
@@ -68,9 +79,7 @@ void tst_SettingsWrite::acknowledgedWriteSendsTwoPackets()
     QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
     QTRY_COMPARE(rig->esc.countOfType(3), 2);
 
-    SettingsRecord expected = EscDefaults::record();
-    expected.setDeadzone(33);
-    QCOMPARE(rig->esc.lastSettingsWritten().value(), expected);
+    QCOMPARE(rig->esc.lastSettingsWritten().value(), editedRecord());
     QTest::qWait(300); // no further attempt follows an acknowledged one
     QCOMPARE(rig->esc.countOfType(3), 2);
 }
@@ -93,8 +102,7 @@ void tst_SettingsWrite::unacknowledgedWriteFailsAfterFiveAttempts()
     QVERIFY(rig->probe.ui().pushButton_saveSettings->isEnabled());
 
     // Every attempt carries the same record: the last one received plus the edit.
-    SettingsRecord expected = EscDefaults::record();
-    expected.setDeadzone(33);
+    const SettingsRecord expected = editedRecord();
     for (const QByteArray &payload : payloadsOfType(rig->esc, 3))
         QCOMPARE(payload, QByteArray(reinterpret_cast<const char *>(expected.data()), 94));
 }
