@@ -6,9 +6,14 @@
 
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 namespace {
 constexpr int BaudRate = 9600;
 constexpr qint64 ReadBufferSize = 50000;
+constexpr int HangupWatchMs = 100;
 
 struct CommandAck
 {
@@ -30,6 +35,8 @@ DeviceManager::DeviceManager()
 {
     connect(&serialPort, &QSerialPort::errorOccurred, this, &DeviceManager::onPortError);
     connect(&serialPort, &QSerialPort::readyRead, this, &DeviceManager::onReadyRead);
+    hangupWatch.setInterval(HangupWatchMs);
+    connect(&hangupWatch, &QTimer::timeout, this, &DeviceManager::checkDeviceStillThere);
     appendMessage(QStringLiteral("Device manager start..."));
 }
 
@@ -39,8 +46,7 @@ int DeviceManager::openPort(const QSerialPortInfo &info)
         QMutexLocker locker(&portInfoLock);
         portInfo = info;
     }
-    if (serialPort.isOpen())
-        serialPort.close();
+    closePort();
 
     serialPort.setPortName(info.portName());
     serialPort.setBaudRate(BaudRate, QSerialPort::AllDirections);
@@ -52,6 +58,7 @@ int DeviceManager::openPort(const QSerialPortInfo &info)
         return -1;
 
     link.setPort(&serialPort);
+    hangupWatch.start();
     return 1;
 }
 
@@ -65,6 +72,7 @@ int DeviceManager::connectToPort(QSerialPortInfo info)
 
 void DeviceManager::closePort()
 {
+    hangupWatch.stop();
     if (serialPort.isOpen())
         serialPort.close();
 }
@@ -198,5 +206,22 @@ void DeviceManager::onPortError(QSerialPort::SerialPortError error)
     if (!serialPort.isOpen())
         return;
     qDebug().nospace() << "serial port error " << error << ", closing " << serialPort.portName();
-    serialPort.close();
+    closePort();
+}
+
+// Some Qt versions report nothing at all when the device hangs up, and keep
+// polling the dead descriptor at full speed. Look for the hang-up ourselves.
+void DeviceManager::checkDeviceStillThere()
+{
+#ifdef Q_OS_UNIX
+    if (!serialPort.isOpen())
+        return;
+    pollfd descriptor { int(serialPort.handle()), POLLIN, 0 };
+    if (poll(&descriptor, 1, 0) <= 0)
+        return;
+    if (descriptor.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        qDebug().nospace() << "serial port hung up, closing " << serialPort.portName();
+        closePort();
+    }
+#endif
 }

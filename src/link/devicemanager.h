@@ -8,6 +8,7 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -57,10 +58,12 @@ private:
     void handlePacket(const PacketFrame::Buffer &frame);
     void handleAck(const std::uint8_t *payload);
     void reportIncompatibleFirmware();
+    void checkDeviceStillThere();
 
     mutable QMutex portInfoLock; // portInfo is written here and read by the worker
     QSerialPortInfo portInfo;
     QSerialPort serialPort;
+    QTimer hangupWatch; // polls the open port for a hang-up (see checkDeviceStillThere)
     Olvani_serialComms link;
     QMutex settingsLock;
     SettingsRecord receivedSettings;
