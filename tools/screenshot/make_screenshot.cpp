@@ -4,6 +4,9 @@
 #include "mainwindow_settingsaccess.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QTextStream>
@@ -68,12 +71,22 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // The scene of a session that has just found an ESC on ttyUSB0.
     MainWindow window;
     MainWindowProbe::receive(window, plausibleRecord());
+    if (auto *ports = window.findChild<QComboBox *>(QStringLiteral("comboBox_serialPorts"))) {
+        ports->clear();
+        ports->addItem(QStringLiteral("ttyUSB0"));
+    }
     if (auto *status = window.findChild<QLabel *>(QStringLiteral("label_serialPortStatus")))
         status->setText(QStringLiteral("Connected to ttyUSB0"));
+    window.device().appendMessage(QStringLiteral("Searching for device on ttyUSB0"));
+    window.device().appendMessage(QStringLiteral("ESC found on ttyUSB0"));
     window.show();
-    QCoreApplication::processEvents();
+    // Let the connection worker move those lines to the console.
+    QEventLoop settle;
+    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    settle.exec();
 
     const QString output = QString::fromLocal8Bit(argv[1]);
     if (!window.grab().save(output)) {
