@@ -103,10 +103,10 @@ void tst_WizardDialogs::spinBoxRange_data()
     QTest::addColumn<double>("step");
     QTest::addColumn<double>("afterUpArrow");
     // Range 1.0 .. 8.0 throughout.
-    QTest::newRow("above the range clamps to the maximum") << 12.5 << 1 << 8.0 << "8.0" << 0.1
-                                                           << 8.0;
-    QTest::newRow("below the range clamps to the minimum") << 0.0 << 1 << 1.0 << "1.0" << 0.1
-                                                           << 1.1;
+    QTest::newRow("above the range clamps to the maximum")
+            << 12.5 << 1 << 8.0 << "8.0" << 0.1 << 8.0;
+    QTest::newRow("below the range clamps to the minimum")
+            << 0.0 << 1 << 1.0 << "1.0" << 0.1 << 1.1;
     QTest::newRow("rounded to one decimal") << 3.14 << 1 << 3.1 << "3.1" << 0.1 << 3.2;
     QTest::newRow("two decimals step by 0.01") << 3.14 << 2 << 3.14 << "3.14" << 0.01 << 3.15;
     QTest::newRow("no decimals step by 1") << 3.6 << 0 << 4.0 << "4" << 1.0 << 5.0;
@@ -214,11 +214,11 @@ void tst_WizardDialogs::channelEscapeReportsTheWidget()
 
 void tst_WizardDialogs::inversionBoxes()
 {
-    Dialog_motorInversion dialog(QStringLiteral("Setup Wizard"),
-                                 QStringLiteral("tick the motors that need to be inverted"),
-                                 { QStringLiteral("Motor A Invert"),
-                                   QStringLiteral("Motor B Invert") },
-                                 { false, true, true }); // more states than names is allowed
+    Dialog_motorInversion dialog(
+            QStringLiteral("Setup Wizard"),
+            QStringLiteral("tick the motors that need to be inverted"),
+            { QStringLiteral("Motor A Invert"), QStringLiteral("Motor B Invert") },
+            { false, true, true }); // more states than names is allowed
     const auto boxes = dialog.findChildren<QCheckBox *>();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(0)->text(), QStringLiteral("Motor A Invert"));
@@ -245,10 +245,10 @@ void tst_WizardDialogs::inversionClose()
 {
     QFETCH(int, how);
     QFETCH(int, result);
-    Dialog_motorInversion dialog(QStringLiteral("Setup Wizard"), QStringLiteral("invert?"),
-                                 { QStringLiteral("Motor A Invert"),
-                                   QStringLiteral("Motor B Invert") },
-                                 { false, true });
+    Dialog_motorInversion dialog(
+            QStringLiteral("Setup Wizard"), QStringLiteral("invert?"),
+            { QStringLiteral("Motor A Invert"), QStringLiteral("Motor B Invert") },
+            { false, true });
     if (how == 2) {
         answerer->enqueue([](QWidget *widget) {
             widget->findChildren<QCheckBox *>().at(0)->setChecked(true);

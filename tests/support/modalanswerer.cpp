@@ -74,6 +74,11 @@ void closeDialog(QWidget *dialog, ModalAnswerer::Close close)
 }
 } // namespace
 
+void ModalAnswerer::pressDialogButton()
+{
+    enqueue([](QWidget *widget) { closeDialog(widget, Close::Button); });
+}
+
 void ModalAnswerer::setSpinBox(double value, Close close)
 {
     enqueue([value, close](QWidget *widget) {
@@ -117,6 +122,7 @@ void ModalAnswerer::poll()
     if (auto *box = qobject_cast<QMessageBox *>(widget)) {
         seen.text = box->text();
         seen.icon = box->icon();
+        seen.standardButtons = box->standardButtons();
     } else if (auto *label = widget->findChild<QLabel *>()) {
         seen.text = label->text();
     }

@@ -33,6 +33,7 @@ public:
         bool hasParent = false;
         // What a box or dialog offered when it opened:
         QStringList buttons; // button texts, in order of the box
+        QMessageBox::StandardButtons standardButtons; // a message box's standard buttons
         QStringList entries; // a list's items, or the check boxes' texts
         int currentIndex = -1; // a list's selection
         QList<bool> checked; // the check boxes' states
@@ -59,6 +60,7 @@ public:
     void closeWindow();
     // Dialogs: set the input widget, then press the dialog's one button (OK
     // or Retry) or Escape. An index of -1 leaves the list's selection alone.
+    void pressDialogButton();
     void setSpinBox(double value, Close close = Close::Button);
     void pickEntry(int index, Close close = Close::Button);
     void setCheckBoxes(const QList<bool> &states, Close close = Close::Button);
