@@ -8,9 +8,9 @@
 #include "sbuschannelselect.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QDebug>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QThread>
 
 namespace {
@@ -262,7 +262,7 @@ bool MainWindow::runMotorStage()
            QStringLiteral("First, place your robot on a cradle (so its wheels don't touch the "
                           "ground). Make sure it is stable."));
 
-    {
+    { // the dialog is gone before the write
         Dialog_SpinBox limit(
                 wizardTitle(),
                 QStringLiteral("What current limit would you like to use for your motors?\n\rBe "
