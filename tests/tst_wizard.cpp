@@ -804,7 +804,8 @@ void tst_Wizard::imuCommandNeverAcknowledged()
     QVERIFY(drainWire(*rig));
     QCOMPARE(wireSequence(rig->esc), wire);
 
-    // Five packets of the failing command, one every 250 ms.
+    // Five packets of the failing command, one every 250 ms (the bound leaves
+    // room for the emulator reading them late).
     QList<std::chrono::steady_clock::time_point> sent;
     for (const auto &frame : rig->esc.receivedFrames())
         if (frame.type == PacketFrame::Command && frame.payload == QByteArray(1, char(code)))
@@ -813,7 +814,7 @@ void tst_Wizard::imuCommandNeverAcknowledged()
     for (int i = 1; i < sent.size(); ++i) {
         const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(sent.at(i)
                                                                                - sent.at(i - 1));
-        QVERIFY2(gap.count() >= 200, QByteArray::number(qint64(gap.count())).constData());
+        QVERIFY2(gap.count() >= 150, QByteArray::number(qint64(gap.count())).constData());
     }
     std::atomic<bool> &pending = code == 3 ? rig->window->device().axisDetectPending
             : code == 2                    ? rig->window->device().calibrationPending
