@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cstdint>
 
 QT_BEGIN_NAMESPACE
 class QCloseEvent;
@@ -121,8 +122,26 @@ private:
     void editSettings(Edit edit);
     SettingsRecord settingsSnapshot();
 
-    // Setup wizard
+    // Setup wizard. A stage returns false when it ended the wizard (a failed
+    // write or command); the user has been told already.
+    struct ChannelField
+    {
+        std::uint8_t (SettingsRecord::*get)() const;
+        void (SettingsRecord::*set)(std::uint8_t);
+    };
     void runSetupWizard();
+    bool runReceiverStage();
+    void chooseSignalType();
+    void offerSbusFunction(const QString &question, const QString &label, ChannelField field);
+    void offerImuDisableChannel();
+    void chooseChannel(const QString &label, const QStringList &channels, ChannelField field);
+    bool runMotorStage();
+    bool runForwardTest();
+    bool runTurnTest();
+    bool runImuStage();
+    bool runImuSetup();
+    bool wizardWritePoint();
+    bool commandWithRetries(std::uint8_t code, std::atomic<bool> &pending);
 
     std::atomic<int> workerState { 0 }; // 0 running, 1 stop requested, 2 stopped
     Ui::MainWindow *ui;

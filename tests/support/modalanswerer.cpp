@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -51,6 +55,59 @@ void ModalAnswerer::pressEscape()
     });
 }
 
+void ModalAnswerer::closeWindow()
+{
+    enqueue([](QWidget *widget) { widget->close(); });
+}
+
+namespace {
+void closeDialog(QWidget *dialog, ModalAnswerer::Close close)
+{
+    if (close == ModalAnswerer::Close::Escape) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog, &press);
+        return;
+    }
+    auto *box = dialog->findChild<QDialogButtonBox *>();
+    if (box && box->buttons().size() == 1)
+        box->buttons().first()->click();
+}
+} // namespace
+
+void ModalAnswerer::pressDialogButton()
+{
+    enqueue([](QWidget *widget) { closeDialog(widget, Close::Button); });
+}
+
+void ModalAnswerer::setSpinBox(double value, Close close)
+{
+    enqueue([value, close](QWidget *widget) {
+        if (auto *spinBox = widget->findChild<QDoubleSpinBox *>())
+            spinBox->setValue(value);
+        closeDialog(widget, close);
+    });
+}
+
+void ModalAnswerer::pickEntry(int index, Close close)
+{
+    enqueue([index, close](QWidget *widget) {
+        auto *list = widget->findChild<QComboBox *>();
+        if (list && index >= 0)
+            list->setCurrentIndex(index);
+        closeDialog(widget, close);
+    });
+}
+
+void ModalAnswerer::setCheckBoxes(const QList<bool> &states, Close close)
+{
+    enqueue([states, close](QWidget *widget) {
+        const auto boxes = widget->findChildren<QCheckBox *>();
+        for (qsizetype i = 0; i < boxes.size() && i < states.size(); ++i)
+            boxes.at(i)->setChecked(states.at(i));
+        closeDialog(widget, close);
+    });
+}
+
 void ModalAnswerer::poll()
 {
     QWidget *widget = QApplication::activeModalWidget();
@@ -65,8 +122,29 @@ void ModalAnswerer::poll()
     if (auto *box = qobject_cast<QMessageBox *>(widget)) {
         seen.text = box->text();
         seen.icon = box->icon();
+        seen.standardButtons = box->standardButtons();
     } else if (auto *label = widget->findChild<QLabel *>()) {
         seen.text = label->text();
+    }
+    for (const QAbstractButton *button : widget->findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<const QCheckBox *>(button))
+            seen.buttons.append(button->text());
+    }
+    if (auto *list = widget->findChild<QComboBox *>()) {
+        for (int i = 0; i < list->count(); ++i)
+            seen.entries.append(list->itemText(i));
+        seen.currentIndex = list->currentIndex();
+    }
+    for (const QCheckBox *check : widget->findChildren<QCheckBox *>()) {
+        seen.entries.append(check->text());
+        seen.checked.append(check->isChecked());
+    }
+    if (auto *spinBox = widget->findChild<QDoubleSpinBox *>()) {
+        seen.spinText = spinBox->text();
+        seen.minimum = spinBox->minimum();
+        seen.maximum = spinBox->maximum();
+        seen.decimals = spinBox->decimals();
+        seen.singleStep = spinBox->singleStep();
     }
     boxes.append(seen);
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -30,7 +31,20 @@ public:
         QString text; // a message box's text, or a dialog's first label
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool hasParent = false;
+        // What a box or dialog offered when it opened:
+        QStringList buttons; // button texts, in order of the box
+        QMessageBox::StandardButtons standardButtons; // a message box's standard buttons
+        QStringList entries; // a list's items, or the check boxes' texts
+        int currentIndex = -1; // a list's selection
+        QList<bool> checked; // the check boxes' states
+        QString spinText; // a spin box: its text, range, decimals and step
+        double minimum = 0.0;
+        double maximum = 0.0;
+        int decimals = 0;
+        double singleStep = 0.0;
     };
+    // How a dialog is closed once its inputs are set.
+    enum class Close { Button, Escape };
     using Answer = std::function<void(QWidget *)>;
 
     explicit ModalAnswerer(QObject *parent = nullptr);
@@ -42,6 +56,14 @@ public:
     void clickButtonText(const QString &text);
     // Closes the box or dialog as the Escape key would.
     void pressEscape();
+    // Closes it through its window's close button.
+    void closeWindow();
+    // Dialogs: set the input widget, then press the dialog's one button (OK
+    // or Retry) or Escape. An index of -1 leaves the list's selection alone.
+    void pressDialogButton();
+    void setSpinBox(double value, Close close = Close::Button);
+    void pickEntry(int index, Close close = Close::Button);
+    void setCheckBoxes(const QList<bool> &states, Close close = Close::Button);
 
     const QList<Seen> &seen() const { return boxes; }
     int pending() const { return int(answers.size()); }

@@ -1,0 +1,36 @@
+#include "dialog_motorinversion.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+Dialog_motorInversion::Dialog_motorInversion(const QString &title, const QString &labelText,
+                                             const QStringList &names,
+                                             const QList<bool> &initialStates, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(title);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(labelText, this));
+
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        auto *checkBox = new QCheckBox(names.at(i), this);
+        checkBox->setChecked(initialStates.value(i));
+        layout->addWidget(checkBox);
+        checkBoxes.append(checkBox);
+    }
+
+    // Only accepted is connected: Escape and the close button reject through
+    // QDialog itself, and the wizard reads the boxes either way.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Retry, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
+
+Dialog_motorInversion::~Dialog_motorInversion() = default;
+
+bool Dialog_motorInversion::isChecked(int index) const
+{
+    return checkBoxes.at(index)->isChecked();
+}

@@ -1,0 +1,826 @@
+// Whole setup wizard runs against the emulated ESC: every box is answered as
+// it opens, and every record the wizard writes is decoded from the wire.
+#include "connectedwindow.h"
+#include "modalanswerer.h"
+#include "packetframe.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <chrono>
+#include <functional>
+
+using Close = ModalAnswerer::Close;
+
+namespace Text {
+const QString welcome
+        = QStringLiteral("Welcome to the Torvan Dual esc setup wizard!\n\nThis wizard "
+                         "will guide you through setting up your ESC.");
+const QString receiver = QStringLiteral("Would you like to configfure the reciever (RX) settings?");
+const QString motors = QStringLiteral("Would you like to configfure the motors?");
+const QString imu = QStringLiteral("Would you like to configfure any IMU functions?");
+const QString complete = QStringLiteral("Setup wizard is complete!");
+const QString signalType = QStringLiteral("What signal type are you using?");
+const QString mixing = QStringLiteral(
+        "Would you like to Use the built-in signal mixing?\n\n(Note: built in mixing is required "
+        "if you want to use the IMU functions later)");
+const QString aux = QStringLiteral(
+        "Would you like to use the SBUS Aux-output function?\n\n(one SBUS channel can be chosen to "
+        "output on the yellow wire\nto control a PPM device e.g. servo or brushless ESC)");
+const QString disarm = QStringLiteral(
+        "Would you like to use the SBUS disarm function?\n\n(An SBUS channel can be used to "
+        "remotely arm/disarm the drive & aux device)");
+const QString imuDisable = QStringLiteral(
+        "Would you like to use an SBUS channel to disable the IMU functions?\n\n(An SBUS channel "
+        "can be used to remotely disable the IMU functions)");
+const QString writeFailed = QStringLiteral("ERROR settings write failed...");
+const QString cradle = QStringLiteral("First, place your robot on a cradle (so its wheels don't "
+                                      "touch the ground). Make sure it is stable.");
+const QString currentLimit = QStringLiteral(
+        "What current limit would you like to use for your motors?\n\rBe sure to check an "
+        "appropriate limit for your motors (especially if overvolting (above 4S)!");
+const QString forwardWarning = QStringLiteral(
+        "BEWARE: The robot is going to spin its wheels now. Both wheels should turn forward, "
+        "please watch it closely...");
+const QString forwardQuestion = QStringLiteral("Did both motors spin forwards?");
+const QString inversion = QStringLiteral("tick the motors that need to be inverted");
+const QString turnWarning = QStringLiteral(
+        "BEWARE: The robot is going to try and turn right now - the right motor should spin "
+        "backwards and the left motor should spin forwards. \n\r please watch it closely...");
+const QString turnQuestion = QStringLiteral(
+        "Did the robot try to turn right (Right motor went backward, left motor went forward)?");
+const QString tryAgain = QStringLiteral("Ready to try again...");
+const QString mount = QStringLiteral(
+        "To use the IMU, the ESC must be firmly mounted inside the robot (e.g. cable tied / "
+        "clamped).\n\nYou must have the ESC in its final position before starting this "
+        "calibration.\n\nDo you want to continue?");
+const QString mixingOff
+        = QStringLiteral("Mixing is currently disabled, IMU settings will have no effect!");
+const QString calibrate = QStringLiteral(
+        "The ESC will automatically calibrate its IMU. \n\nFirst, place your robot on a cradle "
+        "(so its wheels don't touch the ground). Make sure it is stable.\n\nThe robot must be the "
+        "right way up.");
+const QString autoInvert = QStringLiteral(
+        "Would you like to use the auto invert?\n\n(The esc will detect if the robot is upside "
+        "down and automatically reverse the controls)");
+const QString gyro = QStringLiteral(
+        "Would you like to use the gyroscope?\n\n(the ESC will use data from the IMU to "
+        "automatically adjust the speed of left & right motors\n\nthis can significantly improve "
+        "drivability)");
+const QString pid = QStringLiteral(
+        "Would you like to set the default gyroscope PID parameters?\n\n(The gyro-stabilisation "
+        "uses a PID algorithm, if unsure click yes)");
+const QString axisFailed
+        = QStringLiteral("ERROR unable to auto-calibrate IMU axis. Wizard will now exit...");
+const QString offsetFailed
+        = QStringLiteral("ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit...");
+const QString pidFailed = QStringLiteral("ERROR unable set gyro PID defaults. \n\nRecommend "
+                                         "resetting these manually!\n\nWizard will now exit...");
+} // namespace Text
+
+using Edit = std::function<void(SettingsRecord &)>;
+
+class tst_Wizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void welcomeCancelReloadsTheForm_data();
+    void welcomeCancelReloadsTheForm();
+    void noToEveryStageWritesNothing_data();
+    void noToEveryStageWritesNothing();
+    void receiverStage_data();
+    void receiverStage();
+    void failedReceiverWriteEndsTheWizard();
+    void motorStage();
+    void motorStageWithLimitRejectedAndGyroOff();
+    void failedWriteInTurnTestKeepsGyroOff();
+    void imuStageAfterSbusReceiverStage();
+    void imuStageGyroOffInPpmMode();
+    void imuMountCancelledStillWrites();
+    void imuCommandNeverAcknowledged_data();
+    void imuCommandNeverAcknowledged();
+
+private:
+    // A connected window whose working copy is the received record with
+    // these edits; the ESC's log starts empty.
+    std::unique_ptr<ConnectedWindow> rigWith(const Edit &edit);
+    void runWizard(ConnectedWindow &rig);
+    QStringList seenTexts() const;
+
+    void ok() { answerer->clickButton(QMessageBox::Ok); }
+    void yes() { answerer->clickButton(QMessageBox::Yes); }
+    void no() { answerer->clickButton(QMessageBox::No); }
+    void cancel() { answerer->clickButton(QMessageBox::Cancel); }
+
+    std::unique_ptr<ModalAnswerer> answerer;
+};
+
+// Every record written, decoded from the type-3 frames the ESC received.
+static QList<SettingsRecord> writtenRecords(const EmulatedEsc &esc)
+{
+    QList<SettingsRecord> records;
+    for (const QByteArray &payload : payloadsOfType(esc, PacketFrame::SettingsWrite))
+        if (payload.size() == int(SettingsRecord::Size))
+            records.append(SettingsRecord::fromPayload(
+                    reinterpret_cast<const std::uint8_t *>(payload.constData())));
+    return records;
+}
+
+static SettingsRecord edited(SettingsRecord record, const Edit &edit)
+{
+    edit(record);
+    return record;
+}
+
+// The fields in which two records differ, for a failure message.
+static QByteArray differences(const SettingsRecord &actual, const SettingsRecord &expected)
+{
+    QStringList fields;
+    for (const auto &field : SettingsFields::all) {
+        const auto *a = actual.data() + field.offset;
+        const auto *e = expected.data() + field.offset;
+        if (!std::equal(a, a + field.size, e))
+            fields.append(QString::fromLatin1(field.name));
+    }
+    if (fields.isEmpty() && actual != expected)
+        fields.append(QStringLiteral("firmware version bytes"));
+    return QStringLiteral("differ in: %1").arg(fields.join(QStringLiteral(", "))).toLocal8Bit();
+}
+
+#define COMPARE_RECORD(actual, expected) \
+    QVERIFY2((actual) == (expected), differences((actual), (expected)).constData())
+
+// Frames the wizard sent, as one letter each: W settings write, D drive,
+// C command (with its code). Frames of other types are left out.
+static QString wireSequence(const EmulatedEsc &esc)
+{
+    QString sequence;
+    for (const auto &frame : esc.receivedFrames()) {
+        if (frame.type == PacketFrame::SettingsWrite)
+            sequence += QLatin1Char('W');
+        else if (frame.type == PacketFrame::Drive)
+            sequence += QLatin1Char('D');
+        else if (frame.type == PacketFrame::Command && !frame.payload.isEmpty()
+                 && frame.payload.at(0) != char(PacketFrame::ResetGyroTracker))
+            sequence += QStringLiteral("C%1").arg(int(frame.payload.at(0)));
+    }
+    return sequence;
+}
+
+// Frames are written before the wizard returns but reach the emulator a
+// little later: send a marker command and wait for it, so that whatever the
+// wizard sent is in the log.
+static bool drainWire(ConnectedWindow &rig)
+{
+    const int before = rig.esc.countOfType(PacketFrame::Command);
+    rig.window->device().sendCommand(PacketFrame::ResetGyroTracker);
+    return QTest::qWaitFor([&] { return rig.esc.countOfType(PacketFrame::Command) > before; });
+}
+
+void tst_Wizard::init()
+{
+    answerer = std::make_unique<ModalAnswerer>();
+}
+
+void tst_Wizard::cleanup()
+{
+    QCOMPARE(answerer->unanswered(), 0);
+    QCOMPARE(answerer->pending(), 0);
+    for (const auto &box : answerer->seen())
+        QCOMPARE(box.title, QStringLiteral("Setup Wizard"));
+    answerer.reset();
+}
+
+std::unique_ptr<ConnectedWindow> tst_Wizard::rigWith(const Edit &edit)
+{
+    auto rig = std::make_unique<ConnectedWindow>();
+    rig->window->show();
+    if (!rig->connect())
+        return nullptr;
+    rig->probe.setWorkingSettings(edited(rig->probe.workingSettings(), edit));
+    rig->esc.clearLog();
+    return rig;
+}
+
+void tst_Wizard::runWizard(ConnectedWindow &rig)
+{
+    rig.probe.ui().pushButton_setupWizard->click();
+}
+
+QStringList tst_Wizard::seenTexts() const
+{
+    QStringList texts;
+    for (const auto &box : answerer->seen())
+        texts.append(box.text);
+    return texts;
+}
+
+void tst_Wizard::welcomeCancelReloadsTheForm_data()
+{
+    QTest::addColumn<int>("how"); // 0 Cancel, 1 Escape, 2 close button
+    QTest::newRow("Cancel") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close button") << 2;
+}
+
+void tst_Wizard::welcomeCancelReloadsTheForm()
+{
+    QFETCH(int, how);
+    auto rig = rigWith([](SettingsRecord &) {});
+    QVERIFY(rig);
+    QTest::qWait(150); // the worker's post-load lock-out of Save
+    rig->probe.ui().spinBox_Deadzone->setValue(33); // an edit never saved
+    QVERIFY(rig->probe.ui().pushButton_saveSettings->isEnabled());
+    // A working-copy change the form does not show yet: the reload must bring it in.
+    rig->probe.setWorkingSettings(
+            edited(rig->probe.workingSettings(), [](SettingsRecord &s) { s.setDeadzone(44); }));
+    const SettingsRecord before = rig->probe.workingSettings();
+
+    if (how == 0)
+        cancel();
+    else if (how == 1)
+        answerer->pressEscape();
+    else
+        answerer->closeWindow();
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts(), QStringList { Text::welcome });
+    const auto box = answerer->seen().first();
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QVERIFY(box.hasParent);
+    QCOMPARE(box.standardButtons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 44);
+    QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
+    COMPARE_RECORD(rig->probe.workingSettings(), before);
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QString());
+}
+
+void tst_Wizard::noToEveryStageWritesNothing_data()
+{
+    QTest::addColumn<int>("how"); // 0 No, 1 Escape, 2 close button
+    QTest::newRow("No") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close button") << 2;
+}
+
+void tst_Wizard::noToEveryStageWritesNothing()
+{
+    QFETCH(int, how);
+    auto rig = rigWith([](SettingsRecord &) {});
+    QVERIFY(rig);
+    const SettingsRecord before = rig->probe.workingSettings();
+
+    ok();
+    for (int stage = 0; stage < 3; ++stage) {
+        if (how == 0)
+            no();
+        else if (how == 1)
+            answerer->pressEscape();
+        else
+            answerer->closeWindow();
+    }
+    ok();
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts(),
+             (QStringList { Text::welcome, Text::receiver, Text::motors, Text::imu,
+                            Text::complete }));
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+    const QList<QMessageBox::StandardButtons> buttons
+            = { QMessageBox::Ok | QMessageBox::Cancel, yesNo, yesNo, yesNo, QMessageBox::Ok };
+    for (int i = 0; i < buttons.size(); ++i) {
+        const auto &box = answerer->seen().at(i);
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QVERIFY(box.hasParent);
+        QCOMPARE(box.standardButtons, buttons.at(i));
+    }
+    COMPARE_RECORD(rig->probe.workingSettings(), before);
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QString());
+}
+
+// Channel dialog answers: an index picks that entry and presses OK; -1
+// presses OK without a pick; -2 moves the selection to entry 9 and presses
+// Escape. Extra functions: -1 answers No, else Yes and then as above.
+void tst_Wizard::receiverStage_data()
+{
+    QTest::addColumn<int>("initialMode");
+    QTest::addColumn<QString>("signalButton");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("mixing");
+    QTest::addColumn<QList<int>>("picks");
+    QTest::addColumn<QList<int>>("extras");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<int>>("expectedSources"); // the pair for the mode chosen
+    QTest::addColumn<QList<int>>("expectedExtras"); // aux, disarm, IMU disable
+
+    // Initial working copy: PPM sources 1 and 0, SBUS sources 4 and 16 (no
+    // channel), extras 5, 6, 7.
+    QTest::newRow("PPM with mixing")
+            << 2 << "PPM (standard Servo)" << 0 << true << QList<int> { 0, 1 } << QList<int> {}
+            << QStringList { "Select the PPM channel to use for forwards-backwards control:",
+                             "Select the PPM channel to use for left-right control:" }
+            << QList<int> { 0, 1 } << QList<int> { 5, 6, 7 };
+    QTest::newRow("PPM without mixing, first dialog escaped")
+            << 1 << "PPM (standard Servo)" << 0 << false << QList<int> { -2, 0 } << QList<int> {}
+            << QStringList { "Select the PPM channel to use for Motor A control:",
+                             "Select the PPM channel to use for Motor B control:" }
+            << QList<int> { 1, 0 } << QList<int> { 5, 6, 7 };
+    QTest::newRow("SBUS inverted without mixing, No to the extras")
+            << 0 << "SBUS inverted (FrSky)" << 1 << false << QList<int> { 11, 12 }
+            << QList<int> { -1, -1, -1 }
+            << QStringList { "Select the SBUS channel to use for Motor A control:",
+                             "Select the SBUS channel to use for Motor B control:" }
+            << QList<int> { 11, 12 } << QList<int> { 16, 16, 16 };
+    QTest::newRow("SBUS normal with mixing, extras chosen")
+            << 0 << "SBUS normal (Futaba)" << 2 << true << QList<int> { -2, -1 }
+            << QList<int> { 3, 15, -2 }
+            << QStringList { "Select the SBUS channel to use for forwards-backwards control:",
+                             "Select the SBUS channel to use for left-right control:" }
+            << QList<int> { 4, 16 } << QList<int> { 3, 15, 7 };
+}
+
+void tst_Wizard::receiverStage()
+{
+    QFETCH(int, initialMode);
+    QFETCH(QString, signalButton);
+    QFETCH(int, mode);
+    QFETCH(bool, mixing);
+    QFETCH(QList<int>, picks);
+    QFETCH(QList<int>, extras);
+    QFETCH(QStringList, labels);
+    QFETCH(QList<int>, expectedSources);
+    QFETCH(QList<int>, expectedExtras);
+    auto rig = rigWith([&](SettingsRecord &s) {
+        s.setReceiverMode(std::uint8_t(initialMode));
+        s.setEnableMixing(mixing ? 0 : 1);
+        s.setDeadzone(10);
+        s.setControl1Invert(1);
+        s.setControl2Invert(2);
+        s.setControlSource1Ppm(1);
+        s.setControlSource2Ppm(0);
+        s.setControlSource1Sbus(4);
+        s.setControlSource2Sbus(16);
+        s.setAuxOutControlSource(5);
+        s.setDisarmControlSource(6);
+        s.setIMUDisableControlSource(7);
+    });
+    QVERIFY(rig);
+    const SettingsRecord before = rig->probe.workingSettings();
+
+    auto answerChannel = [this](int pick) {
+        if (pick == -2)
+            answerer->pickEntry(9, Close::Escape);
+        else
+            answerer->pickEntry(pick);
+    };
+    ok();
+    yes();
+    answerer->clickButtonText(signalButton);
+    mixing ? yes() : no();
+    answerChannel(picks.at(0));
+    answerChannel(picks.at(1));
+    for (int extra : extras) {
+        if (extra == -1) {
+            no();
+        } else {
+            yes();
+            answerChannel(extra);
+        }
+    }
+    no();
+    no();
+    ok();
+    runWizard(*rig);
+
+    // The boxes in order, and what each offered.
+    const bool ppm = mode == 0;
+    QStringList expectedTexts = { Text::welcome, Text::receiver, Text::signalType, Text::mixing };
+    expectedTexts << labels;
+    const QStringList extraQuestions = { Text::aux, Text::disarm, Text::imuDisable };
+    const QStringList extraLabels
+            = { QStringLiteral("Select the SBUS channel to output on the yellow wire"),
+                QStringLiteral("Select the SBUS channel to use for arming / disarming:"),
+                QStringLiteral("Select the SBUS channel to remotely disable IMU functions:") };
+    for (int i = 0; i < extras.size(); ++i) {
+        expectedTexts << extraQuestions.at(i);
+        if (extras.at(i) != -1)
+            expectedTexts << extraLabels.at(i);
+    }
+    expectedTexts << Text::motors << Text::imu << Text::complete;
+    QCOMPARE(seenTexts(), expectedTexts);
+
+    const auto signalBox = answerer->seen().at(2);
+    QCOMPARE(signalBox.icon, QMessageBox::NoIcon);
+    QVERIFY(!signalBox.hasParent);
+    QCOMPARE(signalBox.buttons,
+             (QStringList { "PPM (standard Servo)", "SBUS inverted (FrSky)",
+                            "SBUS normal (Futaba)" }));
+
+    QStringList sbus;
+    for (int channel = 1; channel <= 16; ++channel)
+        sbus.append(QStringLiteral("SBUS %1").arg(channel));
+    const QStringList channelList = ppm
+            ? QStringList { QStringLiteral("PPM 1 (White)"), QStringLiteral("PPM 2 (Yellow)") }
+            : sbus;
+    const QList<int> openedOn = ppm ? QList<int> { 1, 0 } : QList<int> { 4, -1 };
+    for (int i = 0; i < 2; ++i) {
+        const auto dialog = answerer->seen().at(4 + i);
+        QCOMPARE(dialog.className, QStringLiteral("SbusChannelSelect"));
+        QVERIFY(!dialog.hasParent);
+        QCOMPARE(dialog.entries, channelList);
+        QCOMPARE(dialog.currentIndex, openedOn.at(i));
+    }
+
+    // One write, carrying the stage's choices.
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("W"));
+    const SettingsRecord expected = edited(before, [&](SettingsRecord &s) {
+        s.setDeadzone(20);
+        s.setControl1Invert(0);
+        s.setControl2Invert(0);
+        s.setReceiverMode(std::uint8_t(mode));
+        s.setEnableMixing(mixing ? 1 : 0);
+        if (ppm) {
+            s.setControlSource1Ppm(std::uint8_t(expectedSources.at(0)));
+            s.setControlSource2Ppm(std::uint8_t(expectedSources.at(1)));
+        } else {
+            s.setControlSource1Sbus(std::uint8_t(expectedSources.at(0)));
+            s.setControlSource2Sbus(std::uint8_t(expectedSources.at(1)));
+        }
+        s.setAuxOutControlSource(std::uint8_t(expectedExtras.at(0)));
+        s.setDisarmControlSource(std::uint8_t(expectedExtras.at(1)));
+        s.setIMUDisableControlSource(std::uint8_t(expectedExtras.at(2)));
+    });
+    COMPARE_RECORD(writtenRecords(rig->esc).first(), expected);
+    QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 20);
+    QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
+}
+
+void tst_Wizard::failedReceiverWriteEndsTheWizard()
+{
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setReceiverMode(0);
+        s.setDeadzone(10);
+    });
+    QVERIFY(rig);
+    rig->esc.setAcknowledgeWrites(false);
+
+    ok();
+    yes();
+    answerer->clickButtonText(QStringLiteral("PPM (standard Servo)"));
+    yes();
+    answerer->pickEntry(0);
+    answerer->pickEntry(1);
+    ok(); // the write's own failure notice
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().size(), 7);
+    QCOMPARE(seenTexts().last(), Text::writeFailed);
+    QVERIFY(!seenTexts().contains(Text::motors));
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WWWWW"));
+    // The form shows the choices although the ESC never took them.
+    QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 20);
+    QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
+}
+
+void tst_Wizard::motorStage()
+{
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setEnableMixing(1);
+        s.setEnableGyro(1);
+        s.setmotorACurrent(9.5f);
+        s.setmotorBCurrent(3.0f);
+        s.setmotorAInvert(0);
+        s.setmotorBInvert(1);
+        s.setswapLR(0);
+    });
+    QVERIFY(rig);
+    const SettingsRecord before = rig->probe.workingSettings();
+
+    ok();
+    no(); // receiver
+    yes(); // motors
+    ok(); // cradle
+    answerer->pressDialogButton(); // the limit as shown: 8.0
+    ok(); // forward warning
+    no();
+    answerer->setCheckBoxes({ true, true }, Close::Escape);
+    no();
+    answerer->setCheckBoxes({ false, false }, Close::Button);
+    yes();
+    ok(); // turn warning
+    no();
+    ok(); // ready to try again
+    no();
+    ok();
+    yes();
+    no(); // IMU
+    ok();
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts(),
+             (QStringList { Text::welcome, Text::receiver, Text::motors, Text::cradle,
+                            Text::currentLimit, Text::forwardWarning, Text::forwardQuestion,
+                            Text::inversion, Text::forwardQuestion, Text::inversion,
+                            Text::forwardQuestion, Text::turnWarning, Text::turnQuestion,
+                            Text::tryAgain, Text::turnQuestion, Text::tryAgain, Text::turnQuestion,
+                            Text::imu, Text::complete }));
+    const auto limit = answerer->seen().at(4);
+    QCOMPARE(limit.className, QStringLiteral("Dialog_SpinBox"));
+    QVERIFY(!limit.hasParent);
+    QCOMPARE(limit.spinText, QStringLiteral("8.0"));
+    QCOMPARE(limit.minimum, 1.0);
+    QCOMPARE(limit.maximum, 8.0);
+    QCOMPARE(limit.decimals, 1);
+    const auto firstInversion = answerer->seen().at(7);
+    QCOMPARE(firstInversion.className, QStringLiteral("Dialog_motorInversion"));
+    QVERIFY(!firstInversion.hasParent);
+    QCOMPARE(firstInversion.entries,
+             (QStringList { QStringLiteral("Motor A Invert"), QStringLiteral("Motor B Invert") }));
+    QCOMPARE(firstInversion.checked, (QList<bool> { false, true }));
+    QCOMPARE(answerer->seen().at(9).checked, (QList<bool> { true, true }));
+
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDWDWDWDWDWDW"));
+
+    QList<SettingsRecord> expected;
+    SettingsRecord step = before;
+    auto next = [&](const Edit &edit) { expected.append(step = edited(step, edit)); };
+    next([](SettingsRecord &s) {
+        s.setmotorACurrent(8.0f);
+        s.setmotorBCurrent(8.0f);
+    });
+    next([](SettingsRecord &s) { s.setmotorAInvert(1); }); // ticked, then Escape
+    next([](SettingsRecord &s) {
+        s.setmotorAInvert(0);
+        s.setmotorBInvert(0);
+    });
+    next([](SettingsRecord &s) { s.setEnableGyro(0); }); // before the turn test
+    next([](SettingsRecord &s) { s.setswapLR(1); });
+    next([](SettingsRecord &s) { s.setswapLR(0); });
+    next([](SettingsRecord &s) { s.setEnableGyro(1); }); // restored after it
+    const QList<SettingsRecord> written = writtenRecords(rig->esc);
+    QCOMPARE(written.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        COMPARE_RECORD(written.at(i), expected.at(i));
+
+    // Forward drives, then turn drives; each after a pause of one second.
+    const auto frames = rig->esc.receivedFrames();
+    QList<QPair<float, float>> drives;
+    for (int i = 1; i < frames.size(); ++i) {
+        if (frames.at(i).type != PacketFrame::Drive)
+            continue;
+        drives.append(driveValuesOf(frames.at(i).payload));
+        const auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(
+                frames.at(i).received - frames.at(i - 1).received);
+        QVERIFY2(pause.count() >= 1000, QByteArray::number(qint64(pause.count())).constData());
+    }
+    const QPair<float, float> forward { 50.0f, 0.0f };
+    const QPair<float, float> turn { 0.0f, 50.0f };
+    QCOMPARE(drives, (QList<QPair<float, float>> { forward, forward, forward, turn, turn, turn }));
+}
+
+void tst_Wizard::motorStageWithLimitRejectedAndGyroOff()
+{
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setEnableMixing(1);
+        s.setEnableGyro(0);
+        s.setmotorACurrent(4.0f);
+        s.setmotorBCurrent(6.0f);
+    });
+    QVERIFY(rig);
+    const SettingsRecord before = rig->probe.workingSettings();
+
+    ok();
+    no();
+    yes();
+    ok();
+    answerer->setSpinBox(7.0, Close::Escape);
+    ok();
+    yes(); // forward
+    ok();
+    yes(); // turn
+    no();
+    ok();
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().last(), Text::complete);
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDWDW"));
+    // Limits untouched, and the gyro stays off after the turn test.
+    for (const SettingsRecord &record : writtenRecords(rig->esc))
+        COMPARE_RECORD(record, before);
+}
+
+void tst_Wizard::failedWriteInTurnTestKeepsGyroOff()
+{
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setEnableMixing(1);
+        s.setEnableGyro(1);
+        s.setswapLR(0);
+    });
+    QVERIFY(rig);
+
+    ok();
+    no();
+    yes();
+    ok();
+    answerer->pressDialogButton();
+    ok();
+    yes();
+    ok();
+    EmulatedEsc &esc = rig->esc;
+    answerer->enqueue([&esc](QWidget *box) {
+        esc.setAcknowledgeWrites(false); // the ESC stops answering from here
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
+    });
+    ok(); // the write's failure notice
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().last(), Text::writeFailed);
+    QVERIFY(!seenTexts().contains(Text::tryAgain));
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDWDWWWWW"));
+    const SettingsRecord now = rig->probe.workingSettings();
+    QCOMPARE(now.EnableGyro(), std::uint8_t(0));
+    QVERIFY(now.swapLR() != 0);
+    QVERIFY(!rig->probe.ui().checkBox_EnableGyro->isChecked());
+}
+
+void tst_Wizard::imuStageAfterSbusReceiverStage()
+{
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setReceiverMode(0);
+        s.setEnableGyro(0);
+        s.setEnableAutoInvert(0);
+        s.setIMUDisableControlSource(7);
+    });
+    QVERIFY(rig);
+
+    ok();
+    yes(); // receiver
+    answerer->clickButtonText(QStringLiteral("SBUS normal (Futaba)"));
+    no(); // mixing: the IMU stage warns about it
+    answerer->pickEntry(0);
+    answerer->pickEntry(1);
+    no(); // aux
+    no(); // disarm
+    yes();
+    answerer->pickEntry(2); // IMU disable, first time
+    no(); // motors
+    yes(); // IMU
+    yes(); // mounted
+    ok(); // mixing off
+    ok(); // calibrate
+    yes(); // auto invert
+    yes(); // gyroscope
+    yes(); // PID defaults
+    yes();
+    answerer->pickEntry(4); // IMU disable, second time
+    ok();
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().mid(10),
+             (QStringList { Text::motors, Text::imu, Text::mount, Text::mixingOff, Text::calibrate,
+                            Text::autoInvert, Text::gyro, Text::pid, Text::imuDisable,
+                            QStringLiteral("Select the SBUS channel to remotely disable IMU "
+                                           "functions:"),
+                            Text::complete }));
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WC3C2WWC1W"));
+    const QList<SettingsRecord> written = writtenRecords(rig->esc);
+    QCOMPARE(written.at(0).IMUDisableControlSource(), std::uint8_t(2));
+    QCOMPARE(written.at(1).EnableAutoInvert(), std::uint8_t(1));
+    QCOMPARE(written.at(1).EnableGyro(), std::uint8_t(0));
+    QCOMPARE(written.at(2).EnableGyro(), std::uint8_t(1));
+    COMPARE_RECORD(written.at(3), edited(written.at(2), [](SettingsRecord &s) {
+                       s.setIMUDisableControlSource(4);
+                   }));
+    QCOMPARE(rig->probe.ui().checkBox_EnableAutoInvert->isChecked(), true);
+}
+
+void tst_Wizard::imuStageGyroOffInPpmMode()
+{
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setReceiverMode(0);
+        s.setEnableMixing(1);
+        s.setEnableGyro(1);
+        s.setEnableAutoInvert(1);
+    });
+    QVERIFY(rig);
+    const SettingsRecord before = rig->probe.workingSettings();
+
+    ok();
+    no();
+    no();
+    yes(); // IMU
+    yes(); // mounted
+    ok(); // calibrate; mixing is on, so no warning
+    no(); // auto invert
+    no(); // gyroscope: no PID question follows
+    ok();
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().mid(4),
+             (QStringList { Text::mount, Text::calibrate, Text::autoInvert, Text::gyro,
+                            Text::complete }));
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("C3C2WW"));
+    const QList<SettingsRecord> written = writtenRecords(rig->esc);
+    COMPARE_RECORD(written.at(0),
+                   edited(before, [](SettingsRecord &s) { s.setEnableAutoInvert(0); }));
+    COMPARE_RECORD(written.at(1),
+                   edited(written.at(0), [](SettingsRecord &s) { s.setEnableGyro(0); }));
+}
+
+void tst_Wizard::imuMountCancelledStillWrites()
+{
+    auto rig = rigWith([](SettingsRecord &) {});
+    QVERIFY(rig);
+    const SettingsRecord before = rig->probe.workingSettings();
+
+    ok();
+    no();
+    no();
+    yes();
+    cancel();
+    ok();
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().mid(4), (QStringList { Text::mount, Text::complete }));
+    QCOMPARE(answerer->seen().at(4).standardButtons, QMessageBox::Yes | QMessageBox::Cancel);
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("W"));
+    COMPARE_RECORD(writtenRecords(rig->esc).first(), before);
+}
+
+void tst_Wizard::imuCommandNeverAcknowledged_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("wire");
+    QTest::newRow("axis detection") << 3 << Text::axisFailed << "C3C3C3C3C3";
+    QTest::newRow("gyro offsets") << 2 << Text::offsetFailed << "C3C2C2C2C2C2";
+    QTest::newRow("PID defaults") << 1 << Text::pidFailed << "C3C2WWC1C1C1C1C1";
+}
+
+void tst_Wizard::imuCommandNeverAcknowledged()
+{
+    QFETCH(int, code);
+    QFETCH(QString, error);
+    QFETCH(QString, wire);
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setReceiverMode(1); // an SBUS mode: the IMU-disable question would follow
+        s.setEnableMixing(1);
+    });
+    QVERIFY(rig);
+    rig->esc.setAcknowledgeCommand(std::uint8_t(code), false);
+
+    ok();
+    no();
+    no();
+    yes();
+    yes();
+    ok(); // calibrate
+    if (code == 1) {
+        yes(); // auto invert
+        yes(); // gyroscope
+        yes(); // PID defaults
+    }
+    ok(); // the error
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().last(), error);
+    QVERIFY(!seenTexts().contains(Text::complete));
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), wire);
+
+    // Five packets of the failing command, one every 250 ms (the bound leaves
+    // room for the emulator reading them late).
+    QList<std::chrono::steady_clock::time_point> sent;
+    for (const auto &frame : rig->esc.receivedFrames())
+        if (frame.type == PacketFrame::Command && frame.payload == QByteArray(1, char(code)))
+            sent.append(frame.received);
+    QCOMPARE(sent.size(), 5);
+    for (int i = 1; i < sent.size(); ++i) {
+        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(sent.at(i)
+                                                                               - sent.at(i - 1));
+        QVERIFY2(gap.count() >= 150, QByteArray::number(qint64(gap.count())).constData());
+    }
+    std::atomic<bool> &pending = code == 3 ? rig->window->device().axisDetectPending
+            : code == 2                    ? rig->window->device().calibrationPending
+                                           : rig->window->device().gyroDefaultsPending;
+    QVERIFY(pending.load()); // never acknowledged: the flag stays raised
+}
+
+QTEST_MAIN(tst_Wizard)
+#include "tst_wizard.moc"
