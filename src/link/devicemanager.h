@@ -1,6 +1,7 @@
 #pragma once
 
 #include "olvani_serialcomms.h"
+#include "portopenfailure.h"
 #include "settingsrecord.h"
 
 #include <QMutex>
@@ -37,6 +38,9 @@ public:
 
     // Name of the port last passed to openPort; safe from any thread.
     QString portName() const;
+    // Why the last openPort failed; no failure after a successful open.
+    // GUI thread only.
+    PortOpenFailure lastOpenFailure() const { return openFailure; }
 
     std::atomic<bool> newSettings { false };
     std::atomic<bool> writePending { false };
@@ -61,6 +65,7 @@ private:
     mutable QMutex portInfoLock; // portInfo is written here and read by the worker
     QSerialPortInfo portInfo;
     QSerialPort serialPort;
+    PortOpenFailure openFailure;
     Olvani_serialComms link;
     QMutex settingsLock;
     SettingsRecord receivedSettings;
