@@ -55,7 +55,8 @@ QMap<QString, QString> runProbe(const QString &device, bool asNobody)
     probe.start(QStringLiteral(PORTOPEN_PROBE), { device });
     QMap<QString, QString> values;
     if (!probe.waitForFinished(20000) || probe.exitCode() != 0) {
-        values.insert(QStringLiteral("failed"), QString::fromLocal8Bit(probe.readAllStandardError()));
+        values.insert(QStringLiteral("failed"),
+                      QString::fromLocal8Bit(probe.readAllStandardError()));
         return values;
     }
     const QStringList lines = QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n');

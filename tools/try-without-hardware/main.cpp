@@ -127,7 +127,8 @@ int main(int argc, char *argv[])
     if (device.isEmpty())
         return refuse(QStringLiteral("cannot make the emulated port: %1").arg(ports.errorString()));
     if (!handPortTo(pty.slavePath(), user))
-        return refuse(QStringLiteral("cannot hand %1 to %2").arg(device, QString::fromLocal8Bit(user->name())));
+        return refuse(QStringLiteral("cannot hand %1 to %2")
+                              .arg(device, QString::fromLocal8Bit(user->name())));
 
     EmulatedEsc esc(pty);
     options->esc.applyTo(esc);
