@@ -183,6 +183,10 @@ void TestPortOpen::consoleGivesTheReasonAfterFailedToOpen()
     MainWindowProbe probe(window);
     probe.refreshPortList();
     QCOMPARE(probe.ui().comboBox_serialPorts->currentText(), QStringLiteral("ttyUSB0"));
+    // The worker's start-up line first, so that nothing it posts lands
+    // between the lines under test.
+    QTRY_VERIFY(probe.ui().ConsoleOut->toPlainText().contains(
+            QStringLiteral("Device manager start...")));
     probe.ui().pushButton_manualConnect->click();
 
     QCOMPARE(probe.ui().label_serialPortStatus->text(), QStringLiteral("Failed to open ttyUSB0"));
