@@ -8,6 +8,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Matches the installed .desktop entry, so desktops show its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.torvan.esc_companion"));
 
     QTranslator translator;
     TranslationLookup::install(app, translator, QLocale::system().uiLanguages());

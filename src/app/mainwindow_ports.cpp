@@ -1,6 +1,7 @@
 // MainWindow: the port list and the start of a connection attempt, manual
 // or automatic. The worker decides how an attempt ends.
 #include "mainwindow.h"
+#include "portopenadvice.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -46,6 +47,9 @@ int MainWindow::tryPort(const QSerialPortInfo &info)
     }
     ui->label_serialPortStatus->setText(QStringLiteral("Failed to open ") + name);
     consoleLog(QStringLiteral("Failed to open ") + name);
+    const QString advice = PortOpenAdvice::text(deviceManager.lastOpenFailure());
+    if (!advice.isEmpty())
+        consoleLog(advice);
     return 0;
 }
 

@@ -54,8 +54,11 @@ int DeviceManager::openPort(const QSerialPortInfo &info)
     serialPort.setStopBits(QSerialPort::OneStop);
     serialPort.setReadBufferSize(ReadBufferSize);
     serialPort.setFlowControl(QSerialPort::NoFlowControl);
-    if (!serialPort.open(QIODevice::ReadWrite))
+    openFailure = {};
+    if (!serialPort.open(QIODevice::ReadWrite)) {
+        openFailure = PortOpenFailure::capture(serialPort, info.systemLocation());
         return -1;
+    }
 
     link.setPort(&serialPort);
     hangupWatch.start();

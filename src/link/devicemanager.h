@@ -1,6 +1,7 @@
 #pragma once
 
 #include "olvani_serialcomms.h"
+#include "portopenfailure.h"
 #include "settingsrecord.h"
 
 #include <QMutex>
@@ -38,6 +39,9 @@ public:
 
     // Name of the port last passed to openPort; safe from any thread.
     QString portName() const;
+    // Why the last openPort failed; no failure after a successful open.
+    // GUI thread only.
+    PortOpenFailure lastOpenFailure() const { return openFailure; }
 
     std::atomic<bool> newSettings { false };
     std::atomic<bool> writePending { false };
@@ -64,6 +68,7 @@ private:
     QSerialPortInfo portInfo;
     QSerialPort serialPort;
     QTimer hangupWatch; // polls the open port for a hang-up (see checkDeviceStillThere)
+    PortOpenFailure openFailure;
     Olvani_serialComms link;
     QMutex settingsLock;
     SettingsRecord receivedSettings;

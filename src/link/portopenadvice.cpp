@@ -1,0 +1,50 @@
+#include "portopenadvice.h"
+
+namespace PortOpenAdvice {
+
+QString text(const PortOpenFailure &failure)
+{
+    if (!failure.isFailure())
+        return {};
+    const QString device =
+            failure.systemLocation.isEmpty() ? failure.portName : failure.systemLocation;
+    const QString group = failure.nodeGroup.isEmpty() ? QStringLiteral("dialout")
+                                                      : failure.nodeGroup;
+    QString reason = failure.errorString.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    QString line = QStringLiteral("Reason: ") + reason + QStringLiteral(". ");
+
+    switch (failure.error) {
+    case QSerialPort::PermissionError:
+        if (failure.nodeDenied && failure.groupJoinedAfterLogin) {
+            line += QStringLiteral("Your user is in the group \"%1\" that owns %2, but this "
+                                   "login began before it was added: log out and log in again.")
+                            .arg(group, device);
+        } else if (failure.nodeDenied) {
+            line += QStringLiteral("Your user may not use %2: add it to the group \"%1\" that "
+                                   "owns the port (sudo usermod -aG %1 $USER), then log out and "
+                                   "log in again.")
+                            .arg(group, device);
+        } else {
+            // The node would open: a lock file or an exclusive open refused it.
+            line += QStringLiteral("Another program has %1 open, such as a modem manager or a "
+                                   "braille display driver: close that program or stop its "
+                                   "service, then connect again.")
+                            .arg(device);
+        }
+        break;
+    case QSerialPort::DeviceNotFoundError:
+        line += QStringLiteral("The port has gone: check the cable, then press Refresh.");
+        break;
+    case QSerialPort::OpenError:
+        line += QStringLiteral("The port is already open in this program.");
+        break;
+    default:
+        line += QStringLiteral("Unplug the adapter, plug it in again and press Refresh.");
+        break;
+    }
+    return line;
+}
+
+} // namespace PortOpenAdvice

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSerialPort>
+#include <QString>
+
+// Why the last attempt to open a serial port failed: what QSerialPort said,
+// and what the device node says about who may open it. QSerialPort reports a
+// node the user may not open, a port whose lock file another process holds
+// and a port another program opened exclusively all as PermissionError; only
+// the error text and the node itself tell them apart.
+struct PortOpenFailure
+{
+    QString portName;
+    QString systemLocation;
+    QSerialPort::SerialPortError error = QSerialPort::NoError;
+    QString errorString;
+
+    // This process may not read and write the device node.
+    bool nodeDenied = false;
+    // The group that owns the device node (dialout on Debian), or its number.
+    QString nodeGroup;
+    // The user is listed in nodeGroup, but this process does not have it:
+    // the login began before the user was added.
+    bool groupJoinedAfterLogin = false;
+
+    bool isFailure() const { return error != QSerialPort::NoError; }
+
+    // Takes the port's error and looks at its device node.
+    static PortOpenFailure capture(const QSerialPort &port, const QString &systemLocation);
+};

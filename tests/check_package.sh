@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Builds the .deb from a configured and built tree, unpacks it into a scratch
+# directory and checks that it holds a working desktop program: the binary
+# starts from the unpacked tree and keeps running, the .desktop entry, the
+# icons and the metainfo are there and valid, and the dependencies name
+# Debian's Qt runtime packages.
+#   tests/check_package.sh BUILD_DIR
+set -uo pipefail
+
+build=${1:?usage: check_package.sh BUILD_DIR}
+app_id=com.torvan.esc_companion
+icon=torvanesc-companion
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+if ! command -v dpkg-deb >/dev/null || ! command -v cpack >/dev/null; then
+    if [[ ${CI:-} == true || ${CI:-} == 1 ]]; then
+        echo "FAIL: dpkg-deb or cpack is missing (CI=true: this check must run)" >&2
+        exit 1
+    fi
+    echo "SKIP: dpkg-deb or cpack is missing; the package is not checked"
+    exit 77
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+if ! cpack -G DEB -B "$scratch/out" --config "$build/CPackConfig.cmake" \
+    >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    echo "FAIL: cpack -G DEB failed" >&2
+    exit 1
+fi
+debs=("$scratch"/out/*.deb)
+[[ -f ${debs[0]} ]] || { echo "FAIL: cpack made no .deb" >&2; exit 1; }
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 qt6-qpa-plugins libc6; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+done
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/torvanesc-companion
+desktop=$root/usr/share/applications/$app_id.desktop
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+[[ -x $program ]] || fail "no executable usr/bin/torvanesc-companion"
+[[ -f $desktop ]] || fail "no usr/share/applications/$app_id.desktop"
+[[ -f $metainfo ]] || fail "no usr/share/metainfo/$app_id.metainfo.xml"
+
+# Each icon where its size says, and of that size (PNG: width and height
+# are the big-endian words at bytes 16 and 20).
+for size in 16 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    if [[ ! -f $png ]]; then
+        fail "no icon usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+        continue
+    fi
+    read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 "$png")
+    width=$(((w0 << 24) | (w1 << 16) | (w2 << 8) | w3))
+    height=$(((h0 << 24) | (h1 << 16) | (h2 << 8) | h3))
+    [[ $width == "$size" && $height == "$size" ]] ||
+        fail "icon ${size}x${size} is ${width}x${height}"
+done
+
+if [[ -f $desktop ]]; then
+    grep -qx "Exec=torvanesc-companion" "$desktop" ||
+        fail "the desktop entry does not start torvanesc-companion"
+    grep -qx "Icon=$icon" "$desktop" || fail "the desktop entry does not name the icon $icon"
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+    else
+        echo "note: desktop-file-validate is not installed; the desktop entry is not validated"
+    fi
+fi
+if [[ -f $metainfo ]]; then
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $app_id.desktop"
+    if command -v appstreamcli >/dev/null; then
+        appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+    else
+        echo "note: appstreamcli is not installed; the metainfo is not validated"
+    fi
+fi
+
+# The installed program starts from the unpacked tree alone and is still
+# running after 2 s without a fatal message.
+if [[ -x $program ]]; then
+    log=$scratch/run.log
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch "$program" >"$log" 2>&1 &
+    pid=$!
+    sleep 2
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -TERM "$pid"
+        wait "$pid" 2>/dev/null
+    else
+        wait "$pid"
+        fail "the installed program ended within 2 s (exit status $?)"
+    fi
+    if grep -Eiq 'fatal|error while loading|could not (load|find)|cannot open shared' "$log"; then
+        fail "the installed program printed a fatal error"
+    fi
+    if ((failures > 0)); then
+        echo "--- its output:" >&2
+        cat "$log" >&2
+    fi
+fi
+
+if ((failures > 0)); then
+    echo "$failures check(s) of the package failed" >&2
+    exit 1
+fi
+echo "the package holds a working desktop program"
