@@ -215,8 +215,10 @@ void EmulatedEsc::writeDue()
     if (!writeTimer)
         return;
     const auto now = Clock::now();
-    while (!pendingWrites.isEmpty() && pendingWrites.constFirst().due <= now)
+    while (!pendingWrites.isEmpty() && pendingWrites.constFirst().due <= now) {
         writeAll(pty.masterFd(), pendingWrites.takeFirst().bytes);
+        lastWrite.store(Clock::now().time_since_epoch().count());
+    }
     if (pendingWrites.isEmpty())
         return;
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -348,6 +350,11 @@ std::optional<SettingsRecord> EmulatedEsc::lastSettingsWritten() const
 {
     QMutexLocker locker(&lock);
     return lastWritten;
+}
+
+Clock::time_point EmulatedEsc::lastWriteDone() const
+{
+    return Clock::time_point(Clock::duration(lastWrite.load()));
 }
 
 void EmulatedEsc::clearLog()

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -69,6 +70,8 @@ public:
     int frameCount() const;
     int countOfType(std::uint8_t type) const;
     std::optional<SettingsRecord> lastSettingsWritten() const;
+    // When the last byte of the latest answer went to the tool.
+    std::chrono::steady_clock::time_point lastWriteDone() const;
     void clearLog();
 
 signals:
@@ -118,6 +121,8 @@ private:
     EscFrameReader reader;
     QList<PendingWrite> pendingWrites;
     std::uint32_t noiseState = 0x2545F491;
+
+    std::atomic<std::chrono::steady_clock::rep> lastWrite { 0 };
 
     mutable QMutex lock; // guards the members below
     Behaviour settings;
