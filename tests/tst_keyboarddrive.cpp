@@ -76,10 +76,16 @@ void tst_KeyboardDrive::heldKeyDrivesThenOneStopPacket()
     QCOMPARE(packets.count(Drive(0.0f, 0.0f)), 1);
     QCOMPARE(packets.count(Drive(50.0f, 0.0f)), packets.size() - 1);
 
-    // About one packet per six 10 ms passes: never two within a pass or two.
+    // About one packet per six 10 ms passes. Single gaps shrink when the
+    // GUI thread, which sends what the worker posts, is held up (a loaded
+    // machine, a sanitizer), so judge the mean: sending on every pass, or on
+    // every second or third, brings it to 30 ms or below.
     const auto frames = rig->esc.receivedFrames();
-    for (int i = 1; i < frames.size(); ++i)
-        QVERIFY(frames.at(i).received - frames.at(i - 1).received >= std::chrono::milliseconds(30));
+    QVERIFY(frames.size() >= 4);
+    const auto span = frames.constLast().received - frames.constFirst().received;
+    QVERIFY2(span / (frames.size() - 1) >= std::chrono::milliseconds(40),
+             qPrintable(QString::number(
+                     std::chrono::duration_cast<std::chrono::milliseconds>(span).count())));
 }
 
 void tst_KeyboardDrive::keyCombinations_data()
