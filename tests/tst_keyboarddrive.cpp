@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QSpinBox>
 #include <QTest>
 
@@ -65,8 +66,11 @@ void tst_KeyboardDrive::cleanup()
 
 void tst_KeyboardDrive::heldKeyDrivesThenOneStopPacket()
 {
+    QElapsedTimer held;
+    held.start();
     QTest::keyPress(rig->window.get(), Qt::Key_Up);
     QTRY_VERIFY(drivePackets(rig->esc).size() >= 3);
+    const qint64 heldMs = held.elapsed();
     QTest::keyRelease(rig->window.get(), Qt::Key_Up);
     QTRY_COMPARE(drivePackets(rig->esc).last(), Drive(0.0f, 0.0f));
     letDriveStepsRun();
@@ -76,16 +80,13 @@ void tst_KeyboardDrive::heldKeyDrivesThenOneStopPacket()
     QCOMPARE(packets.count(Drive(0.0f, 0.0f)), 1);
     QCOMPARE(packets.count(Drive(50.0f, 0.0f)), packets.size() - 1);
 
-    // About one packet per six 10 ms passes. Single gaps shrink when the
-    // GUI thread, which sends what the worker posts, is held up (a loaded
-    // machine, a sanitizer), so judge the mean: sending on every pass, or on
-    // every second or third, brings it to 30 ms or below.
-    const auto frames = rig->esc.receivedFrames();
-    QVERIFY(frames.size() >= 4);
-    const auto span = frames.constLast().received - frames.constFirst().received;
-    QVERIFY2(span / (frames.size() - 1) >= std::chrono::milliseconds(40),
-             qPrintable(QString::number(
-                     std::chrono::duration_cast<std::chrono::milliseconds>(span).count())));
+    // At most one packet per six 10 ms passes while the key was held (one
+    // more may be on its way at the release). Packets that the busy GUI
+    // thread sends late can only lower the count, never raise it; sending on
+    // every pass, or every second, exceeds it.
+    const qsizetype moving = packets.size() - 1;
+    QVERIFY2(moving <= heldMs / 60 + 2,
+             qPrintable(QStringLiteral("%1 packets in %2 ms").arg(moving).arg(heldMs)));
 }
 
 void tst_KeyboardDrive::keyCombinations_data()
