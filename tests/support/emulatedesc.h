@@ -100,7 +100,8 @@ private:
         QByteArray bytes;
     };
 
-    // Everything below runs on the emulator's thread.
+    // start() builds the thread's objects before it runs; everything else
+    // below runs on the emulator's thread.
     void start();
     void stop();
     void readFromTool();
@@ -111,6 +112,7 @@ private:
     void queueWrite(std::chrono::steady_clock::time_point due, const QByteArray &bytes);
     void writeDue();
     void closeMaster();
+    void wakeWriter();
     Behaviour behaviour() const;
 
     PtyPair &pty;
@@ -129,4 +131,6 @@ private:
     SettingsRecord current;
     QList<ReceivedFrame> log;
     std::optional<SettingsRecord> lastWritten;
+    QList<QByteArray> rawToSend; // sendRaw() to the thread
+    bool closeRequested = false; // closeSide() to the thread
 };
