@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QSpinBox>
 #include <QTest>
 
@@ -65,8 +66,11 @@ void tst_KeyboardDrive::cleanup()
 
 void tst_KeyboardDrive::heldKeyDrivesThenOneStopPacket()
 {
+    QElapsedTimer held;
+    held.start();
     QTest::keyPress(rig->window.get(), Qt::Key_Up);
     QTRY_VERIFY(drivePackets(rig->esc).size() >= 3);
+    const qint64 heldMs = held.elapsed();
     QTest::keyRelease(rig->window.get(), Qt::Key_Up);
     QTRY_COMPARE(drivePackets(rig->esc).last(), Drive(0.0f, 0.0f));
     letDriveStepsRun();
@@ -76,10 +80,13 @@ void tst_KeyboardDrive::heldKeyDrivesThenOneStopPacket()
     QCOMPARE(packets.count(Drive(0.0f, 0.0f)), 1);
     QCOMPARE(packets.count(Drive(50.0f, 0.0f)), packets.size() - 1);
 
-    // About one packet per six 10 ms passes: never two within a pass or two.
-    const auto frames = rig->esc.receivedFrames();
-    for (int i = 1; i < frames.size(); ++i)
-        QVERIFY(frames.at(i).received - frames.at(i - 1).received >= std::chrono::milliseconds(30));
+    // At most one packet per six 10 ms passes while the key was held (one
+    // more may be on its way at the release). Packets that the busy GUI
+    // thread sends late can only lower the count, never raise it; sending on
+    // every pass, or every second, exceeds it.
+    const qsizetype moving = packets.size() - 1;
+    QVERIFY2(moving <= heldMs / 60 + 2,
+             qPrintable(QStringLiteral("%1 packets in %2 ms").arg(moving).arg(heldMs)));
 }
 
 void tst_KeyboardDrive::keyCombinations_data()

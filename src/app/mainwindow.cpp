@@ -46,6 +46,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
     // wasDriving starts false by its initialiser; it belongs to the worker now.
 
     waitTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5% early; a wait is never cut short.
+    waitTimer.setTimerType(Qt::PreciseTimer);
     connect(&waitTimer, &QTimer::timeout, &waitLoop, &QEventLoop::quit);
 
     ui->pushButton_saveSettings->setEnabled(false);
@@ -68,7 +70,7 @@ void MainWindow::waitMs(int milliseconds)
         // A wait started while another is still running (Save pressed during
         // a write, say): a loop of its own, so neither cuts the other short.
         QEventLoop nestedLoop;
-        QTimer::singleShot(milliseconds, &nestedLoop, &QEventLoop::quit);
+        QTimer::singleShot(milliseconds, Qt::PreciseTimer, &nestedLoop, &QEventLoop::quit);
         nestedLoop.exec();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicemanager.h"
+#include "postqueue.h"
 #include "settingsrecord.h"
 
 #include <QEventLoop>
@@ -157,4 +158,5 @@ private:
     QEventLoop waitLoop;
     QTimer waitTimer;
     int lineCounter = 0; // number of the next console line; GUI thread only
+    PostQueue guiCalls; // the worker's calls into the GUI thread, in order
 };

@@ -80,13 +80,10 @@ bool MainWindow::runConnectionStep()
             QMetaObject::invokeMethod(ui->widget_toolbarControls, "hide", Qt::QueuedConnection);
             // Unless the user has started another attempt by the time this
             // runs: that one owns the port now.
-            QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        if (connectTicks.load() == 0)
-                            deviceManager.closePort();
-                    },
-                    Qt::QueuedConnection);
+            guiCalls.post([this] {
+                if (connectTicks.load() == 0)
+                    deviceManager.closePort();
+            });
             postSetEnabled(ui->pushButton_saveSettings, false);
             return true;
         }
@@ -117,12 +114,9 @@ void MainWindow::driveStep()
     const float leftRight = driveValues[1].load();
     if (forwardBackward == 0.0f && leftRight == 0.0f && !wasDriving)
         return;
-    QMetaObject::invokeMethod(
-            this,
-            [this, forwardBackward, leftRight] {
-                deviceManager.sendDrive(forwardBackward, leftRight);
-            },
-            Qt::QueuedConnection);
+    guiCalls.post([this, forwardBackward, leftRight] {
+        deviceManager.sendDrive(forwardBackward, leftRight);
+    });
     qDebug() << forwardBackward << leftRight;
     wasDriving = forwardBackward != 0.0f || leftRight != 0.0f;
 }
@@ -140,8 +134,7 @@ void MainWindow::postSetEnabled(QObject *widget, bool enabled)
 void MainWindow::consoleLog(const QString &text)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-                this, [this, text] { consoleLog(text); }, Qt::QueuedConnection);
+        guiCalls.post([this, text] { consoleLog(text); });
         return;
     }
     const QString line = QString::number(lineCounter) + QStringLiteral(": [")

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -49,17 +51,24 @@ void writeAll(int fd, const QByteArray &bytes)
 EmulatedEsc::EmulatedEsc(PtyPair &pty, QObject *parent) : QObject(parent), pty(pty)
 {
     thread.setObjectName(QStringLiteral("emulated ESC"));
+    // Everything the thread will use is built here, before it starts, and
+    // torn down on the thread itself as it finishes: the thread's start and
+    // end order it all, where a queued call would leave the hand-over inside
+    // Qt's event queue, which the thread sanitizer cannot see into.
     context = new QObject;
+    start();
     context->moveToThread(&thread);
+    connect(&thread, &QThread::finished, context, [this] { stop(); }, Qt::DirectConnection);
     thread.start();
-    QMetaObject::invokeMethod(context, [this] { start(); }, Qt::BlockingQueuedConnection);
 }
 
 EmulatedEsc::~EmulatedEsc()
 {
-    QMetaObject::invokeMethod(context, [this] { stop(); }, Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
+    // Qt's threads are detached and wait() synchronises inside Qt: taking
+    // the lock that stop() took last orders the thread's work before ours.
+    QMutexLocker locker(&lock);
     delete context;
 }
 
@@ -80,6 +89,7 @@ void EmulatedEsc::stop()
     notifier = nullptr;
     delete writeTimer;
     writeTimer = nullptr;
+    QMutexLocker locker(&lock); // the destructor takes it after the thread ended
 }
 
 void EmulatedEsc::readFromTool()
@@ -214,9 +224,24 @@ void EmulatedEsc::writeDue()
 {
     if (!writeTimer)
         return;
+    QList<QByteArray> raw;
+    bool close = false;
+    {
+        QMutexLocker locker(&lock);
+        raw.swap(rawToSend);
+        close = std::exchange(closeRequested, false);
+    }
+    for (const QByteArray &bytes : std::as_const(raw))
+        queueWrite(Clock::now(), bytes);
+    if (close) {
+        closeMaster();
+        return;
+    }
     const auto now = Clock::now();
-    while (!pendingWrites.isEmpty() && pendingWrites.constFirst().due <= now)
+    while (!pendingWrites.isEmpty() && pendingWrites.constFirst().due <= now) {
         writeAll(pty.masterFd(), pendingWrites.takeFirst().bytes);
+        lastWrite.store(Clock::now().time_since_epoch().count());
+    }
     if (pendingWrites.isEmpty())
         return;
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -317,18 +342,42 @@ void EmulatedEsc::setNoise(bool noise)
 
 void EmulatedEsc::sendRaw(const QByteArray &bytes)
 {
-    QMetaObject::invokeMethod(context, [this, bytes] { queueWrite(Clock::now(), bytes); });
+    {
+        QMutexLocker locker(&lock);
+        rawToSend.append(bytes);
+    }
+    wakeWriter();
+}
+
+// Requests reach the thread through members under the lock; this only makes
+// the thread look at them, through a call by name that carries no data of ours.
+void EmulatedEsc::wakeWriter()
+{
+    QMetaObject::invokeMethod(writeTimer, "start", Qt::QueuedConnection, Q_ARG(int, 0));
 }
 
 void EmulatedEsc::closeSide()
 {
-    QMetaObject::invokeMethod(context, [this] { closeMaster(); });
+    {
+        QMutexLocker locker(&lock);
+        closeRequested = true;
+    }
+    wakeWriter();
 }
 
 QList<EmulatedEsc::ReceivedFrame> EmulatedEsc::receivedFrames() const
 {
     QMutexLocker locker(&lock);
-    return log;
+    // Deep copies: a list that shared its data with the log would be copied
+    // or moved out by the emulator's next append depending on a reference
+    // count it reads relaxed, an order the thread sanitizer cannot follow.
+    QList<ReceivedFrame> frames;
+    frames.reserve(log.size());
+    for (const ReceivedFrame &frame : log) {
+        frames.append(frame);
+        frames.last().payload = QByteArray(frame.payload.constData(), frame.payload.size());
+    }
+    return frames;
 }
 
 int EmulatedEsc::frameCount() const
@@ -348,6 +397,11 @@ std::optional<SettingsRecord> EmulatedEsc::lastSettingsWritten() const
 {
     QMutexLocker locker(&lock);
     return lastWritten;
+}
+
+Clock::time_point EmulatedEsc::lastWriteDone() const
+{
+    return Clock::time_point(Clock::duration(lastWrite.load()));
 }
 
 void EmulatedEsc::clearLog()

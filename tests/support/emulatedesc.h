@@ -11,6 +11,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -69,6 +70,8 @@ public:
     int frameCount() const;
     int countOfType(std::uint8_t type) const;
     std::optional<SettingsRecord> lastSettingsWritten() const;
+    // When the last byte of the latest answer went to the tool.
+    std::chrono::steady_clock::time_point lastWriteDone() const;
     void clearLog();
 
 signals:
@@ -97,7 +100,8 @@ private:
         QByteArray bytes;
     };
 
-    // Everything below runs on the emulator's thread.
+    // start() builds the thread's objects before it runs; everything else
+    // below runs on the emulator's thread.
     void start();
     void stop();
     void readFromTool();
@@ -108,6 +112,7 @@ private:
     void queueWrite(std::chrono::steady_clock::time_point due, const QByteArray &bytes);
     void writeDue();
     void closeMaster();
+    void wakeWriter();
     Behaviour behaviour() const;
 
     PtyPair &pty;
@@ -119,9 +124,13 @@ private:
     QList<PendingWrite> pendingWrites;
     std::uint32_t noiseState = 0x2545F491;
 
+    std::atomic<std::chrono::steady_clock::rep> lastWrite { 0 };
+
     mutable QMutex lock; // guards the members below
     Behaviour settings;
     SettingsRecord current;
     QList<ReceivedFrame> log;
     std::optional<SettingsRecord> lastWritten;
+    QList<QByteArray> rawToSend; // sendRaw() to the thread
+    bool closeRequested = false; // closeSide() to the thread
 };
