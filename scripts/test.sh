@@ -29,4 +29,11 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressi
 lane "AddressSanitizer + UndefinedBehaviorSanitizer" build-asan -DCOMPANION_SANITIZER=address \
      -DCOMPANION_BUILD_BENCHMARKS=OFF
 
+# The receive side under libFuzzer for a short while, when clang is there;
+# scripts/fuzz.sh [seconds] runs it for longer.
+if command -v clang++-14 >/dev/null; then
+    echo "== fuzz (30 s) =="
+    FUZZ_BUILD_DIR=build-fuzz scripts/fuzz.sh 30
+fi
+
 echo "All test lanes passed."
