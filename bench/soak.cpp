@@ -53,6 +53,20 @@ constexpr int LockoutWaitMs = 150; // the worker keeps Save disabled 10 passes a
 constexpr double IdleCpuLimit = 0.20; // share of one core while nothing happens
 constexpr double RssGrowthLimit = 0.05;
 
+// AddressSanitizer holds freed memory back for a while, so resident memory
+// says little there; its leak checker judges instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool rssJudged = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool rssJudged = false;
+#else
+constexpr bool rssJudged = true;
+#endif
+#else
+constexpr bool rssJudged = true;
+#endif
+
 double cpuSeconds()
 {
     rusage usage {};
@@ -589,7 +603,8 @@ int Soak::run()
         idleSum += share;
         idleMax = qMax(idleMax, share);
     }
-    if (failure.isEmpty() && rssWarm > 0 && rssEnd > rssWarm * (1.0 + RssGrowthLimit))
+    if (failure.isEmpty() && rssJudged && rssWarm > 0
+        && rssEnd > rssWarm * (1.0 + RssGrowthLimit))
         fail(QStringLiteral("resident memory grew from %1 to %2 MiB").arg(rssWarm).arg(rssEnd));
 
     std::printf("soak: ports: %s\n", usb ? "fake USB adapters" : "pseudo-terminals");
@@ -599,8 +614,9 @@ int Soak::run()
     std::printf("soak: records written %d, verified %d\n", recordsWritten, recordsVerified);
     std::printf("soak: drive packets checked %d\n", drivePackets);
     std::printf("soak: console lines checked %d\n", linesChecked);
-    std::printf("soak: RSS after warm-up (%d cycles) %.1f MiB, at the end %.1f MiB (%+.1f%%)\n",
-                warmUp, rssWarm, rssEnd, rssWarm > 0 ? (rssEnd / rssWarm - 1.0) * 100 : 0.0);
+    std::printf("soak: RSS after warm-up (%d cycles) %.1f MiB, at the end %.1f MiB (%+.1f%%)%s\n",
+                warmUp, rssWarm, rssEnd, rssWarm > 0 ? (rssEnd / rssWarm - 1.0) * 100 : 0.0,
+                rssJudged ? "" : ", not judged under AddressSanitizer");
     std::printf("soak: idle CPU over %lld phases: mean %.1f%%, max %.1f%% of a core\n",
                 static_cast<long long>(idleCpu.size()),
                 idleCpu.isEmpty() ? 0.0 : idleSum / double(idleCpu.size()) * 100, idleMax * 100);
