@@ -43,5 +43,11 @@ lane_target=threaded_tests
 lane_ctest=(-L threaded)
 lane "ThreadSanitizer" build-tsan -DCOMPANION_SANITIZER=thread -DCOMPANION_BUILD_BENCHMARKS=OFF \
      -DCOMPANION_BUILD_TOOLS=OFF
+# The receive side under libFuzzer for a short while, when clang is there;
+# scripts/fuzz.sh [seconds] runs it for longer.
+if command -v clang++-14 >/dev/null; then
+    echo "== fuzz (30 s) =="
+    FUZZ_BUILD_DIR=build-fuzz scripts/fuzz.sh 30
+fi
 
 echo "All test lanes passed."
