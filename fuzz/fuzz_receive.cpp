@@ -108,6 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray stream(reinterpret_cast<const char *>(data + 1),
                             std::min<qsizetype>(qsizetype(size - 1), LongestInput));
     checkLink(stream, chunkSize);
-    harness->rig.run(stream);
+    // The device manager reads through a pseudo-terminal, thousands of times
+    // slower than the in-memory link. FUZZ_DEVICE_MANAGER_EVERY=N sends only
+    // one input in N there (chosen by the input itself, so a finding replays),
+    // for long runs that want many executions; by default every input goes.
+    static const int every = std::max(1, qEnvironmentVariableIntValue("FUZZ_DEVICE_MANAGER_EVERY"));
+    if (every == 1 || qHash(stream, 0) % unsigned(every) == 0)
+        harness->rig.run(stream);
     return 0;
 }

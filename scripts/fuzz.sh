@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the receive side (fuzz/fuzz_receive.cpp) with libFuzzer, one job:
 #   scripts/fuzz.sh [seconds]     default 600; the test command runs 30
+# FUZZ_DEVICE_MANAGER_EVERY=N sends only one input in N through the device
+# manager's pseudo-terminal (the link itself still sees every input), for long
+# runs that aim at many millions of executions.
 # Builds the target with clang++-14 in $FUZZ_BUILD_DIR (default build-fuzz/),
 # fuzzes a copy of fuzz/corpus/ kept in that directory (inputs it finds stay
 # there for the next run) and exits non-zero on any finding; the input that
