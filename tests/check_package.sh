@@ -17,12 +17,17 @@ fail() {
     failures=$((failures + 1))
 }
 
-if ! command -v dpkg-deb >/dev/null || ! command -v cpack >/dev/null; then
+# cpack's DEB generator derives the dependencies with dpkg-shlibdeps and file.
+missing=()
+for tool in cpack dpkg-deb dpkg-shlibdeps file; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if ((${#missing[@]})); then
     if [[ ${CI:-} == true || ${CI:-} == 1 ]]; then
-        echo "FAIL: dpkg-deb or cpack is missing (CI=true: this check must run)" >&2
+        echo "FAIL: ${missing[*]} missing (CI=true: this check must run)" >&2
         exit 1
     fi
-    echo "SKIP: dpkg-deb or cpack is missing; the package is not checked"
+    echo "SKIP: ${missing[*]} missing; the package is not checked (scripts/setup.sh --tests installs them)"
     exit 77
 fi
 
