@@ -53,12 +53,13 @@ constexpr int LockoutWaitMs = 150; // the worker keeps Save disabled 10 passes a
 constexpr double IdleCpuLimit = 0.20; // share of one core while nothing happens
 constexpr double RssGrowthLimit = 0.05;
 
-// AddressSanitizer holds freed memory back for a while, so resident memory
-// says little there; its leak checker judges instead.
-#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back for a while, and ThreadSanitizer
+// keeps a growing history of accesses, so resident memory says little under
+// either; the leak checker judges instead.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool rssJudged = false;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool rssJudged = false;
 #else
 constexpr bool rssJudged = true;
@@ -616,7 +617,7 @@ int Soak::run()
     std::printf("soak: console lines checked %d\n", linesChecked);
     std::printf("soak: RSS after warm-up (%d cycles) %.1f MiB, at the end %.1f MiB (%+.1f%%)%s\n",
                 warmUp, rssWarm, rssEnd, rssWarm > 0 ? (rssEnd / rssWarm - 1.0) * 100 : 0.0,
-                rssJudged ? "" : ", not judged under AddressSanitizer");
+                rssJudged ? "" : ", not judged under a sanitizer");
     std::printf("soak: idle CPU over %lld phases: mean %.1f%%, max %.1f%% of a core\n",
                 static_cast<long long>(idleCpu.size()),
                 idleCpu.isEmpty() ? 0.0 : idleSum / double(idleCpu.size()) * 100, idleMax * 100);
