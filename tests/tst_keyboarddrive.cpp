@@ -1,6 +1,7 @@
 // Keyboard drive: arrow keys held in the window become drive packets on the
 // wire every sixth worker pass, and one closing stop packet follows.
 #include "connectedwindow.h"
+#include "modalanswerer.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -38,7 +39,8 @@ private slots:
     void keyCombinations();
     void speedIsReadAtPressOnly();
     void clearedBoxSendsNothing();
-    void clearingBoxWhileDrivingStopsWithoutStopPacket();
+    void endingDrivingSendsOneStop_data();
+    void endingDrivingSendsOneStop();
     void otherKeysDriveNothing();
     void losingTheKeyboardStops_data();
     void losingTheKeyboardStops();
@@ -138,24 +140,47 @@ void tst_KeyboardDrive::clearedBoxSendsNothing()
     QCOMPARE(rig->probe.driveValue(0), 50.0f);
 }
 
-void tst_KeyboardDrive::clearingBoxWhileDrivingStopsWithoutStopPacket()
+void tst_KeyboardDrive::endingDrivingSendsOneStop_data()
 {
-    QTest::keyPress(rig->window.get(), Qt::Key_Up);
-    QTRY_VERIFY(!drivePackets(rig->esc).isEmpty());
-    rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(false);
-    rig->window->setFocus();
-    QTest::keyPress(rig->window.get(), Qt::Key_Up);
-    letDriveStepsRun();
-    rig->esc.clearLog();
-    QTest::keyRelease(rig->window.get(), Qt::Key_Up);
-    letDriveStepsRun();
-    QCOMPARE(rig->esc.countOfType(6), 0);
+    QTest::addColumn<QString>("how");
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("keyboard control cleared") << "clear";
+    QTest::newRow("connected again") << "connect";
+}
 
-    // Checked again with no key held: the pending stop goes out, once.
-    rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(true);
-    QTRY_COMPARE(drivePackets(rig->esc), QList<Drive> { Drive(0.0f, 0.0f) });
+// A key still held when driving ends for another reason than its release:
+// one stop goes out at once, and nothing moves the robot afterwards.
+void tst_KeyboardDrive::endingDrivingSendsOneStop()
+{
+    QFETCH(QString, how);
+    ModalAnswerer answerer;
+    if (how == "close") {
+        QTest::qWait(150); // the worker's post-load lock-out of Save
+        rig->probe.ui().spinBox_Deadzone->setValue(33); // unsaved: the close asks first
+        answerer.clickButton(QMessageBox::Discard);
+    }
+    QTest::keyPress(rig->window.get(), Qt::Key_Up);
+    QTest::keyPress(rig->window.get(), Qt::Key_Left);
+    QTRY_VERIFY(drivePackets(rig->esc).contains(Drive(50.0f, -50.0f)));
+
+    if (how == "close") {
+        QVERIFY(rig->window->close());
+    } else if (how == "clear") {
+        rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(false);
+        rig->window->setFocus();
+    } else {
+        QVERIFY(rig->connect());
+    }
+    QTRY_COMPARE(drivePackets(rig->esc).last(), Drive(0.0f, 0.0f));
     letDriveStepsRun();
-    QCOMPARE(rig->esc.countOfType(6), 1);
+    if (how == "close")
+        rig->window.reset(); // the port closes; nothing more may come before it
+    QTRY_COMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.unanswered(), 0);
+
+    const QList<Drive> packets = drivePackets(rig->esc);
+    const qsizetype lastMoving = packets.lastIndexOf(Drive(50.0f, -50.0f));
+    QCOMPARE(packets.mid(lastMoving + 1), QList<Drive> { Drive(0.0f, 0.0f) });
 }
 
 void tst_KeyboardDrive::otherKeysDriveNothing()

@@ -4,10 +4,17 @@
 #include "modalanswerer.h"
 #include "wireframe.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 class tst_SettingsWrite : public QObject
 {
@@ -19,13 +26,18 @@ private slots:
     void acknowledgedWriteSendsTwoPackets();
     void unacknowledgedWriteFailsAfterFiveAttempts();
     void commandAckIsNotAWriteAck();
-    void saveDuringAWriteWaitsItsOwnTime();
+    void controlsLockedWhileAWriteWaits();
+    void editDuringTheWriteStaysUnsaved();
+    void valueTheFormCannotShowIsKept_data();
+    void valueTheFormCannotShowIsKept();
     void commandButtons_data();
     void commandButtons();
     void resetDefaultsDiscardsEditsWithoutReload();
     void gyroTrackerReadingGoesToTheLog();
     void closeQuestion_data();
     void closeQuestion();
+    // Runs the application's own event loop: kept last.
+    void closeDuringAnUnansweredSaveExits();
 
 private:
     // A connected window with one edit made, Save enabled.
@@ -119,18 +131,107 @@ void tst_SettingsWrite::commandAckIsNotAWriteAck()
     QCOMPARE(answerer->seen().size(), 1);
 }
 
-void tst_SettingsWrite::saveDuringAWriteWaitsItsOwnTime()
+void tst_SettingsWrite::controlsLockedWhileAWriteWaits()
 {
     auto rig = editedRig();
     QVERIFY(rig);
+    rig->esc.setAcknowledgeWrites(false);
+    Ui::MainWindow &ui = rig->probe.ui();
+    const QList<QWidget *> starters
+            = { ui.pushButton_saveSettings,  ui.pushButton_resetDefaults,
+                ui.pushButton_gyroDefaults,  ui.pushButton_caliubrateIMU,
+                ui.pushButton_autoSetIMUAxis, ui.pushButton_setupWizard,
+                ui.pushButton_autoConnect,   ui.pushButton_manualConnect,
+                ui.button_refresh,           ui.comboBox_serialPorts };
+    for (QWidget *control : starters)
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+
+    // 100 ms into the write: everything that starts another wait is locked,
+    // and a second Save or the wizard is refused.
+    QStringList unlocked;
+    QTimer::singleShot(100, rig->window.get(), [&] {
+        for (QWidget *control : starters)
+            if (control->isEnabled())
+                unlocked.append(control->objectName());
+        ui.pushButton_saveSettings->click();
+        ui.pushButton_setupWizard->click();
+    });
+    answerer->clickButton(QMessageBox::Ok);
+    ui.pushButton_saveSettings->click();
+
+    QCOMPARE(unlocked, QStringList());
+    QCOMPARE(answerer->seen().size(), 1); // the one failure, no wizard
+    QCOMPARE(rig->esc.countOfType(3), 6);
+    // Each attempt waited its full 250 ms (the bound leaves room for the
+    // emulator reading late).
+    QList<std::chrono::steady_clock::time_point> sent;
+    for (const auto &frame : rig->esc.receivedFrames())
+        if (frame.type == 3)
+            sent.append(frame.received);
+    for (int i = 2; i < sent.size(); ++i) {
+        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(sent.at(i)
+                                                                               - sent.at(i - 1));
+        QVERIFY2(gap.count() >= 200, QByteArray::number(qint64(gap.count())).constData());
+    }
+    for (QWidget *control : starters)
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+}
+
+void tst_SettingsWrite::editDuringTheWriteStaysUnsaved()
+{
+    auto rig = editedRig(); // Deadzone 33, not saved
+    QVERIFY(rig);
     rig->esc.setAnswerDelay(150);
-    // The second Save arrives while the first write waits for its ack. Each
-    // must wait for its own ack, not return at once and report a failure.
-    QTimer::singleShot(50, rig->window.get(),
-                       [&] { rig->probe.ui().pushButton_saveSettings->click(); });
+    QTimer::singleShot(60, rig->window.get(),
+                       [&] { rig->probe.ui().spinBox_Deadzone->setValue(44); });
     rig->probe.ui().pushButton_saveSettings->click();
-    QCOMPARE(answerer->seen().size(), 0);
-    QTRY_COMPARE(rig->esc.countOfType(3), 4);
+
+    QCOMPARE(rig->esc.lastSettingsWritten()->Deadzone(), std::uint16_t(33));
+    QCOMPARE(rig->probe.workingSettings().Deadzone(), std::uint16_t(44));
+    QVERIFY(rig->probe.ui().pushButton_saveSettings->isEnabled());
+    // Nor does the worker's look at the ack change that.
+    QTRY_VERIFY(rig->consoleLines().last().endsWith(":\tESC settings write OK..."));
+    QTest::qWait(100);
+    QVERIFY(rig->probe.ui().pushButton_saveSettings->isEnabled());
+
+    answerer->clickButton(QMessageBox::Discard);
+    QVERIFY(rig->window->close());
+    QCOMPARE(answerer->seen().size(), 1);
+    QCOMPARE(answerer->seen().first().title, QStringLiteral("Unsaved settings"));
+}
+
+void tst_SettingsWrite::valueTheFormCannotShowIsKept_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity();
+    QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity();
+}
+
+// The spin box clamps what it cannot show; the clamped value must not become
+// the ESC's setting behind the user's back.
+void tst_SettingsWrite::valueTheFormCannotShowIsKept()
+{
+    QFETCH(float, value);
+    SettingsRecord received = EscDefaults::record();
+    received.setPIDK(value);
+    ConnectedWindow rig(received);
+    rig.window->show();
+    QVERIFY(rig.connect());
+    QTRY_VERIFY(rig.consoleLines().last().contains("The ESC reported PIDK as "));
+    QTest::qWait(150); // the worker's post-load lock-out of Save
+    QVERIFY(!rig.probe.ui().pushButton_saveSettings->isEnabled());
+
+    rig.probe.ui().spinBox_Deadzone->setValue(33);
+    rig.probe.ui().pushButton_saveSettings->click();
+    const auto pidkBytes = [](const SettingsRecord &record) {
+        return QByteArray(reinterpret_cast<const char *>(record.data()) + 26, 4);
+    };
+    QCOMPARE(pidkBytes(rig.esc.lastSettingsWritten().value()), pidkBytes(received));
+
+    // Edited by the user, the field takes the box's value like any other.
+    rig.probe.ui().spinBox_PIDK->setValue(0.5);
+    QCOMPARE(rig.probe.workingSettings().PIDK(), 0.5f);
 }
 
 void tst_SettingsWrite::commandButtons_data()
@@ -221,6 +322,39 @@ void tst_SettingsWrite::closeQuestion()
                  QStringLiteral("You have unsaved settings, save them now?"));
     }
     QTRY_COMPARE(rig->esc.countOfType(3), writes);
+}
+
+// The close question answered Discard while a write waits for an ack that
+// never comes: the write ends at its next step, without its failure box, and
+// the application's event loop returns by itself.
+void tst_SettingsWrite::closeDuringAnUnansweredSaveExits()
+{
+    auto rig = editedRig();
+    QVERIFY(rig);
+    rig->esc.setAcknowledgeWrites(false);
+    answerer->enqueue([](QWidget *box) {
+        QTimer::singleShot(400, box, [box] {
+            qobject_cast<QMessageBox *>(box)->button(QMessageBox::Discard)->click();
+        });
+    });
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QVERIFY(lastWindowClosed.isValid());
+    QTimer::singleShot(0, rig->probe.ui().pushButton_saveSettings, &QPushButton::click);
+    QTimer::singleShot(100, rig->window.get(), [&] { rig->window->close(); });
+    QTimer hang; // a close that never ends fails the test instead of stalling it
+    hang.setSingleShot(true);
+    connect(&hang, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    hang.start(10000);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(lastWindowClosed.count(), 1);
+    QVERIFY(!rig->window->isVisible());
+    QCOMPARE(answerer->seen().size(), 1);
+    QCOMPARE(answerer->seen().first().title, QStringLiteral("Unsaved settings"));
+    // The button's packet and the first attempt; none after the answer.
+    QTest::qWait(300);
+    QCOMPARE(rig->esc.countOfType(3), 2);
+    rig->window.reset();
 }
 
 QTEST_MAIN(tst_SettingsWrite)

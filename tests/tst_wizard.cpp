@@ -105,6 +105,8 @@ private slots:
     void imuMountCancelledStillWrites();
     void imuCommandNeverAcknowledged_data();
     void imuCommandNeverAcknowledged();
+    void closeDuringWheelTestStopsAndEnds_data();
+    void closeDuringWheelTestStopsAndEnds();
 
 private:
     // A connected window whose working copy is the received record with
@@ -157,7 +159,8 @@ static QByteArray differences(const SettingsRecord &actual, const SettingsRecord
     QVERIFY2((actual) == (expected), differences((actual), (expected)).constData())
 
 // Frames the wizard sent, as one letter each: W settings write, D drive,
-// C command (with its code). Frames of other types are left out.
+// S stop (a drive packet of 0.0 and 0.0), C command (with its code). Frames
+// of other types are left out.
 static QString wireSequence(const EmulatedEsc &esc)
 {
     QString sequence;
@@ -165,7 +168,9 @@ static QString wireSequence(const EmulatedEsc &esc)
         if (frame.type == PacketFrame::SettingsWrite)
             sequence += QLatin1Char('W');
         else if (frame.type == PacketFrame::Drive)
-            sequence += QLatin1Char('D');
+            sequence += driveValuesOf(frame.payload) == QPair<float, float>(0.0f, 0.0f)
+                    ? QLatin1Char('S')
+                    : QLatin1Char('D');
         else if (frame.type == PacketFrame::Command && !frame.payload.isEmpty()
                  && frame.payload.at(0) != char(PacketFrame::ResetGyroTracker))
             sequence += QStringLiteral("C%1").arg(int(frame.payload.at(0)));
@@ -550,7 +555,7 @@ void tst_Wizard::motorStage()
     QCOMPARE(answerer->seen().at(9).checked, (QList<bool> { true, true }));
 
     QVERIFY(drainWire(*rig));
-    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDWDWDWDWDWDW"));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDSWDSWDSWDSWDSWDSW"));
 
     QList<SettingsRecord> expected;
     SettingsRecord step = before;
@@ -573,11 +578,13 @@ void tst_Wizard::motorStage()
     for (int i = 0; i < expected.size(); ++i)
         COMPARE_RECORD(written.at(i), expected.at(i));
 
-    // Forward drives, then turn drives; each after a pause of one second.
+    // Forward drives, then turn drives; each after a pause of one second, and
+    // each stopped once its question was answered.
     const auto frames = rig->esc.receivedFrames();
     QList<QPair<float, float>> drives;
     for (int i = 1; i < frames.size(); ++i) {
-        if (frames.at(i).type != PacketFrame::Drive)
+        if (frames.at(i).type != PacketFrame::Drive
+            || driveValuesOf(frames.at(i).payload) == QPair<float, float>(0.0f, 0.0f))
             continue;
         drives.append(driveValuesOf(frames.at(i).payload));
         const auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -615,7 +622,7 @@ void tst_Wizard::motorStageWithLimitRejectedAndGyroOff()
 
     QCOMPARE(seenTexts().last(), Text::complete);
     QVERIFY(drainWire(*rig));
-    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDWDW"));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDSWDSW"));
     // Limits untouched, and the gyro stays off after the turn test.
     for (const SettingsRecord &record : writtenRecords(rig->esc))
         COMPARE_RECORD(record, before);
@@ -649,7 +656,7 @@ void tst_Wizard::failedWriteInTurnTestKeepsGyroOff()
     QCOMPARE(seenTexts().last(), Text::writeFailed);
     QVERIFY(!seenTexts().contains(Text::tryAgain));
     QVERIFY(drainWire(*rig));
-    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDWDWWWWW"));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDSWDSWWWWW"));
     const SettingsRecord now = rig->probe.workingSettings();
     QCOMPARE(now.EnableGyro(), std::uint8_t(0));
     QVERIFY(now.swapLR() != 0);
@@ -820,6 +827,44 @@ void tst_Wizard::imuCommandNeverAcknowledged()
             : code == 2                    ? rig->window->device().calibrationPending
                                            : rig->window->device().gyroDefaultsPending;
     QVERIFY(pending.load()); // never acknowledged: the flag stays raised
+}
+
+void tst_Wizard::closeDuringWheelTestStopsAndEnds_data()
+{
+    QTest::addColumn<bool>("turnTest");
+    QTest::newRow("forward test") << false;
+    QTest::newRow("turn test") << true;
+}
+
+// The window is closed while the wheels spin and their question is open:
+// the wheels stop at once, the wizard asks and writes nothing more, and the
+// window closes once it has returned.
+void tst_Wizard::closeDuringWheelTestStopsAndEnds()
+{
+    QFETCH(bool, turnTest);
+    auto rig = rigWith([](SettingsRecord &s) { s.setEnableMixing(1); });
+    QVERIFY(rig);
+    MainWindow *window = rig->window.get();
+    const auto closeWindow = [window](QWidget *) { QVERIFY(window->close() == false); };
+
+    ok();
+    no(); // receiver
+    yes(); // motors
+    ok(); // cradle
+    answerer->pressDialogButton(); // the limit
+    ok(); // forward warning
+    if (turnTest) {
+        yes();
+        ok(); // turn warning
+    }
+    answerer->enqueue(closeWindow); // while the wheels spin
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().last(), turnTest ? Text::turnQuestion : Text::forwardQuestion);
+    QTRY_VERIFY(!window->isVisible());
+    QTest::qWait(1200); // longer than a wheel test's pause: nothing more may follow
+    rig->window.reset(); // the port closes
+    QCOMPARE(wireSequence(rig->esc), turnTest ? QStringLiteral("WDSWDS") : QStringLiteral("WDS"));
 }
 
 QTEST_MAIN(tst_Wizard)

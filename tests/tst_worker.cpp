@@ -2,6 +2,7 @@
 // in order, a connection attempt ends as found or as nothing found, and a
 // vanished device leaves the tool running and ready for the next attempt.
 #include "connectedwindow.h"
+#include "modalanswerer.h"
 #include "wireframe.h"
 
 #include <QDoubleSpinBox>
@@ -46,6 +47,7 @@ private slots:
     void silentEscEndsAsNothingFound();
     void incompatibleFirmwareIsShownAsPlainText();
     void recordOutsideAnAttemptRefreshesForm();
+    void acknowledgedWriteDisablesSave_data();
     void acknowledgedWriteDisablesSave();
     void consoleKeepsOrderAndNumbering();
     void vanishedDeviceClosesPortAndNextAttemptWorks();
@@ -145,8 +147,23 @@ void tst_Worker::recordOutsideAnAttemptRefreshesForm()
     QCOMPARE(rig.consoleLines().size(), lines);
 }
 
+void tst_Worker::acknowledgedWriteDisablesSave_data()
+{
+    QTest::addColumn<bool>("writeFirst");
+    QTest::addColumn<bool>("editAfterWrite");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("late ack of the record as it is") << true << false << true;
+    QTest::newRow("edited after the write") << true << true << false;
+    QTest::newRow("an ack of nothing sent") << false << false << false;
+}
+
+// An ack that arrives after the write gave up: the edit counts as saved only
+// when the working copy is still what was sent.
 void tst_Worker::acknowledgedWriteDisablesSave()
 {
+    QFETCH(bool, writeFirst);
+    QFETCH(bool, editAfterWrite);
+    QFETCH(bool, saved);
     ConnectedWindow rig;
     rig.window->show();
     QVERIFY(rig.connect());
@@ -154,10 +171,24 @@ void tst_Worker::acknowledgedWriteDisablesSave()
     QTest::qWait(150); // let the post-load lock-out run out
     rig.probe.ui().spinBox_Deadzone->setValue(12);
     QVERIFY(rig.probe.ui().pushButton_saveSettings->isEnabled());
+    if (writeFirst) {
+        ModalAnswerer answerer;
+        answerer.clickButton(QMessageBox::Ok);
+        rig.esc.setAcknowledgeWrites(false);
+        QCOMPARE(rig.probe.writeSettings(), -1);
+        QCOMPARE(answerer.unanswered(), 0);
+    }
+    if (editAfterWrite)
+        rig.probe.ui().spinBox_Deadzone->setValue(13);
 
     rig.esc.sendRaw(WireFrame::build(0, QByteArray::fromHex("03")));
-    QTRY_VERIFY(!rig.probe.ui().pushButton_saveSettings->isEnabled());
     QTRY_VERIFY(rig.consoleLines().last().endsWith(":\tESC settings write OK..."));
+    if (saved) {
+        QTRY_VERIFY(!rig.probe.ui().pushButton_saveSettings->isEnabled());
+    } else {
+        QTest::qWait(100); // a few worker passes
+        QVERIFY(rig.probe.ui().pushButton_saveSettings->isEnabled());
+    }
 }
 
 void tst_Worker::consoleKeepsOrderAndNumbering()

@@ -2,8 +2,12 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 static_assert(sizeof(float) == 4 && sizeof(std::atomic<float>) == 4,
               "the drive values are the 8-byte payload of a drive packet");
@@ -45,10 +49,14 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
     driveValues[1].store(0.0f);
     // wasDriving starts false by its initialiser; it belongs to the worker now.
 
-    waitTimer.setSingleShot(true);
-    // A coarse timer may fire up to 5% early; a wait is never cut short.
-    waitTimer.setTimerType(Qt::PreciseTimer);
-    connect(&waitTimer, &QTimer::timeout, &waitLoop, &QEventLoop::quit);
+    // The controls that start an operation which waits.
+    controlLock.setControls({ ui->pushButton_saveSettings, ui->pushButton_resetDefaults,
+                              ui->pushButton_gyroDefaults, ui->pushButton_caliubrateIMU,
+                              ui->pushButton_autoSetIMUAxis, ui->pushButton_setupWizard,
+                              ui->pushButton_autoConnect, ui->pushButton_manualConnect,
+                              ui->button_refresh, ui->comboBox_serialPorts });
+    // A vanished adapter ends driving: the keys held no longer mean anything.
+    connect(&deviceManager, &DeviceManager::portLost, this, &MainWindow::endDriving);
 
     ui->pushButton_saveSettings->setEnabled(false);
 }
@@ -64,16 +72,47 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
+// Every wait has a loop and a timer of its own: a wait that begins inside
+// another (a close question answered with Save during a write) neither ends
+// the outer one nor is ended by it. A coarse timer may fire up to 5% early;
+// a precise one never cuts a wait short.
 void MainWindow::waitMs(int milliseconds)
 {
-    if (waitLoop.isRunning()) {
-        // A wait started while another is still running (Save pressed during
-        // a write, say): a loop of its own, so neither cuts the other short.
-        QEventLoop nestedLoop;
-        QTimer::singleShot(milliseconds, Qt::PreciseTimer, &nestedLoop, &QEventLoop::quit);
-        nestedLoop.exec();
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(milliseconds);
+    loop.exec();
+}
+
+MainWindow::BusyScope::BusyScope(MainWindow &window) : w(window)
+{
+    if (w.busyDepth++ == 0)
+        w.controlLock.lock();
+}
+
+MainWindow::BusyScope::~BusyScope()
+{
+    if (--w.busyDepth > 0)
         return;
+    w.controlLock.unlock();
+    // The close that came while this waited: now that nothing is on the stack
+    // any more, from the window's own event loop.
+    if (w.closing())
+        QMetaObject::invokeMethod(
+                &w, [window = &w] { window->close(); }, Qt::QueuedConnection);
+}
+
+// A close asked for while a wizard box is open ends that box: the wizard asks
+// nothing more.
+void MainWindow::closeOpenDialogs()
+{
+    for (int open = 0; open < 16; ++open) {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->done(QDialog::Rejected);
     }
-    waitTimer.start(milliseconds);
-    waitLoop.exec();
 }

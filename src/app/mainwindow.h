@@ -1,15 +1,14 @@
 #pragma once
 
+#include "controllock.h"
 #include "devicemanager.h"
 #include "postqueue.h"
 #include "settingsrecord.h"
 
-#include <QEventLoop>
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
 #include <QSerialPortInfo>
-#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -25,8 +24,7 @@ class MainWindow;
 
 // The tool's one window. It owns every other part of the running program: the
 // form, the port list, the device manager with the serial port and link, the
-// working copy of the ESC's settings record, the keyboard-drive state and the
-// local event loop used for short waits.
+// working copy of the ESC's settings record and the keyboard-drive state.
 //
 // Its operations live with their subsystems: the binding and the writes in
 // src/settings, the worker, ports and keyboard in src/app, the wizard in
@@ -103,33 +101,63 @@ private:
     // Application shell
     void connectionWorker();
     bool runConnectionStep();
-    void takeReceivedSettings();
+    SettingsRecord takeReceivedSettings();
     void postSetText(QObject *widget, const QString &text);
-    void postSetEnabled(QObject *widget, bool enabled);
+    void postSaveDisabled();
     void consoleLog(const QString &text);
     void refreshPortList();
     int tryPort(const QSerialPortInfo &info);
-    void setConnectionControlsEnabled(bool enabled);
     void driveStep();
     void stopDriving();
+    void endDriving();
     void waitMs(int milliseconds);
+
+    // One operation that waits (a write, a search, the wizard): while any
+    // runs, the controls that would start another are locked. A close asked
+    // for meanwhile is carried out when the last one has returned.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(MainWindow &window);
+        ~BusyScope();
+        Q_DISABLE_COPY_MOVE(BusyScope)
+
+    private:
+        MainWindow &w;
+    };
+    // The window was asked to close and its question answered: the work in
+    // progress ends at its next step.
+    bool closing() const { return closeState == CloseState::Closing; }
+    void closeOpenDialogs();
 
     // Settings binding
     void rebuildControlSourceLists(int receiverMode);
     void updateWiringDiagram();
     void enableSave();
+    // "Unsaved settings" is the Save button's state; while an operation
+    // waits the button is locked, and these keep the state it returns to.
+    void setSaveEnabled(bool enabled);
+    bool hasUnsavedSettings() const;
+    void sendWorkingCopy();
+    void settleSaveAfterWriteAck();
+    void reportUnshowableValues(const SettingsRecord &record);
     // Applies one edit to the working copy under its lock.
     template<typename Edit>
     void editSettings(Edit edit);
     SettingsRecord settingsSnapshot();
 
     // Setup wizard. A stage returns false when it ended the wizard (a failed
-    // write or command); the user has been told already.
+    // write or command, or the window closing); the user has been told
+    // already. While the window closes, every box answers "no" unseen.
     struct ChannelField
     {
         std::uint8_t (SettingsRecord::*get)() const;
         void (SettingsRecord::*set)(std::uint8_t);
     };
+    bool askYesNo(const QString &text);
+    bool askOkCancel(const QString &text);
+    bool askYesCancel(const QString &text);
+    void notice(const QString &text);
     void runSetupWizard();
     bool runReceiverStage();
     void chooseSignalType();
@@ -154,9 +182,21 @@ private:
     bool sourceListsUpdating = false;
     std::atomic<float> driveValues[2] = { { 0.0f }, { 0.0f } }; // forward-backward, left-right
     bool wasDriving = false; // worker thread only
+    unsigned lastDriveSession = 0; // worker thread only
     std::atomic<bool> keyboardControlEnabled { false }; // copy of the check box for the worker
-    QEventLoop waitLoop;
-    QTimer waitTimer;
+    // Counts the times driving was ended on the GUI thread; a drive packet the
+    // worker posted before that is dropped, so it cannot follow the stop.
+    std::atomic<unsigned> driveSession { 0 };
     int lineCounter = 0; // number of the next console line; GUI thread only
+
+    // GUI thread only, below.
+    ControlLock controlLock;
+    int busyDepth = 0;
+    enum class CloseState { Open, Asking, Closing };
+    CloseState closeState = CloseState::Open;
+    // The records sent by the write in progress or last made: an ack may mark
+    // the working copy saved only if it equals every one of them.
+    SettingsRecord lastSentRecord;
+    bool sentRecordsDiffer = false;
     PostQueue guiCalls; // the worker's calls into the GUI thread, in order
 };

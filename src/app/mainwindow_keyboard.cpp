@@ -7,6 +7,8 @@
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (closeState != CloseState::Open)
+        return; // nothing moves once the window is asked to close
     const auto speed = static_cast<float>(ui->spinBox_keyboardSpeed->value());
     switch (event->key()) {
     case Qt::Key_Up:
@@ -62,4 +64,15 @@ void MainWindow::stopDriving()
 {
     driveValues[0].store(0.0f);
     driveValues[1].store(0.0f);
+}
+
+// Driving ends for a reason other than a key release (close, keyboard control
+// cleared, the port switched or lost, the wizard's wheel test answered): the
+// stop goes out now, on the port that drove, and any drive packet the worker
+// posted before this moment is dropped rather than sent after the stop.
+void MainWindow::endDriving()
+{
+    stopDriving();
+    ++driveSession;
+    deviceManager.sendStopIfDriving();
 }

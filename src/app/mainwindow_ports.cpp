@@ -39,6 +39,8 @@ void MainWindow::on_comboBox_serialPorts_activated(int index)
 
 int MainWindow::tryPort(const QSerialPortInfo &info)
 {
+    // Another port, or the same one anew: the robot stops before the switch.
+    endDriving();
     const QString name = info.portName();
     if (deviceManager.connectToPort(info) == 1) {
         ui->label_serialPortStatus->setText(QStringLiteral("Testing ") + name);
@@ -64,11 +66,11 @@ void MainWindow::on_pushButton_manualConnect_clicked()
 
 void MainWindow::on_pushButton_autoConnect_clicked()
 {
-    // The port list must not change under the loop: lock the controls that
-    // would change it or start another attempt until the search is over.
-    setConnectionControlsEnabled(false);
+    // The port list must not change under the loop: the controls that would
+    // change it or start another attempt stay locked until the search is over.
+    const BusyScope busy(*this);
     refreshPortList();
-    for (int i = 0; i < portList.size(); ++i) {
+    for (int i = 0; i < portList.size() && !closing(); ++i) {
         if (tryPort(portList.at(i)) == 0)
             continue;
         deviceManager.settingsReceived.store(false);
@@ -79,13 +81,4 @@ void MainWindow::on_pushButton_autoConnect_clicked()
             break;
         }
     }
-    setConnectionControlsEnabled(true);
-}
-
-void MainWindow::setConnectionControlsEnabled(bool enabled)
-{
-    ui->pushButton_autoConnect->setEnabled(enabled);
-    ui->pushButton_manualConnect->setEnabled(enabled);
-    ui->button_refresh->setEnabled(enabled);
-    ui->comboBox_serialPorts->setEnabled(enabled);
 }

@@ -22,14 +22,14 @@ void MainWindow::connectionWorker()
     int driveTick = 0;
     for (;;) {
         if (saveDisableTicks > 0) {
-            postSetEnabled(ui->pushButton_saveSettings, false);
+            postSaveDisabled();
             --saveDisableTicks;
         }
 
         QThread::msleep(PassSleepMs);
 
         if (deviceManager.writeOk.exchange(false))
-            postSetEnabled(ui->pushButton_saveSettings, false);
+            guiCalls.post([this] { settleSaveAfterWriteAck(); });
 
         if (deviceManager.queueBusy.tryLock()) {
             while (!deviceManager.messageQueue.isEmpty())
@@ -64,12 +64,13 @@ bool MainWindow::runConnectionStep()
         if (!connectTicks.compare_exchange_strong(n, n - 1))
             return false;
         if (found) {
-            takeReceivedSettings();
+            const SettingsRecord received = takeReceivedSettings();
             const QString port = deviceManager.portName();
             postSetText(ui->label_serialPortStatus, QStringLiteral("Connected to ") + port);
             consoleLog(QStringLiteral("ESC found on ") + port);
+            reportUnshowableValues(received);
             connectTicks.store(0);
-            postSetEnabled(ui->pushButton_saveSettings, false);
+            postSaveDisabled();
             return true;
         }
         if (n - 1 == 0) {
@@ -84,37 +85,50 @@ bool MainWindow::runConnectionStep()
                 if (connectTicks.load() == 0)
                     deviceManager.closePort();
             });
-            postSetEnabled(ui->pushButton_saveSettings, false);
+            postSaveDisabled();
             return true;
         }
         return false;
     }
     if (found) {
-        takeReceivedSettings();
-        postSetEnabled(ui->pushButton_saveSettings, false);
+        reportUnshowableValues(takeReceivedSettings());
+        postSaveDisabled();
         return true;
     }
     return false;
 }
 
-void MainWindow::takeReceivedSettings()
+SettingsRecord MainWindow::takeReceivedSettings()
 {
+    SettingsRecord received;
     {
         QMutexLocker locker(&settingsMutex);
         deviceManager.takeSettings(workingSettings);
+        received = workingSettings;
     }
     loadSettingsFields();
+    return received;
 }
 
 void MainWindow::driveStep()
 {
+    // The session is read first: when driving ends on the GUI thread the
+    // values are cleared before the session changes, so a packet built from
+    // values read before the clearing carries the old session and is dropped.
+    const unsigned session = driveSession.load();
+    if (session != lastDriveSession) {
+        lastDriveSession = session;
+        wasDriving = false; // the GUI thread has sent the stop already
+    }
     if (!keyboardControlEnabled.load())
         return;
     const float forwardBackward = driveValues[0].load();
     const float leftRight = driveValues[1].load();
     if (forwardBackward == 0.0f && leftRight == 0.0f && !wasDriving)
         return;
-    guiCalls.post([this, forwardBackward, leftRight] {
+    guiCalls.post([this, session, forwardBackward, leftRight] {
+        if (session != driveSession.load())
+            return;
         deviceManager.sendDrive(forwardBackward, leftRight);
     });
     qDebug() << forwardBackward << leftRight;
@@ -126,9 +140,9 @@ void MainWindow::postSetText(QObject *widget, const QString &text)
     QMetaObject::invokeMethod(widget, "setText", Qt::QueuedConnection, Q_ARG(QString, text));
 }
 
-void MainWindow::postSetEnabled(QObject *widget, bool enabled)
+void MainWindow::postSaveDisabled()
 {
-    QMetaObject::invokeMethod(widget, "setEnabled", Qt::QueuedConnection, Q_ARG(bool, enabled));
+    guiCalls.post([this] { setSaveEnabled(false); });
 }
 
 void MainWindow::consoleLog(const QString &text)

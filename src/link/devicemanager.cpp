@@ -75,9 +75,21 @@ int DeviceManager::connectToPort(QSerialPortInfo info)
 
 void DeviceManager::closePort()
 {
+    sendStopIfDriving();
     hangupWatch.stop();
     if (serialPort.isOpen())
         serialPort.close();
+    driving = false;
+}
+
+// The device is gone: nothing can be written to it any more, the stop
+// included.
+void DeviceManager::dropLostPort()
+{
+    hangupWatch.stop();
+    serialPort.close();
+    driving = false;
+    emit portLost();
 }
 
 QString DeviceManager::portName() const
@@ -93,7 +105,16 @@ void DeviceManager::sendDrive(float forwardBackward, float leftRight)
     frame[PacketFrame::LengthOffset] = 8;
     qToLittleEndian(forwardBackward, frame.data() + PacketFrame::PayloadOffset);
     qToLittleEndian(leftRight, frame.data() + PacketFrame::PayloadOffset + 4);
+    if (!serialPort.isOpen())
+        return;
     link.sendPacket(frame);
+    driving = forwardBackward != 0.0f || leftRight != 0.0f;
+}
+
+void DeviceManager::sendStopIfDriving()
+{
+    if (driving && serialPort.isOpen())
+        sendDrive(0.0f, 0.0f);
 }
 
 void DeviceManager::sendCommand(std::uint8_t code)
@@ -209,7 +230,7 @@ void DeviceManager::onPortError(QSerialPort::SerialPortError error)
     if (!serialPort.isOpen())
         return;
     qDebug().nospace() << "serial port error " << error << ", closing " << serialPort.portName();
-    closePort();
+    dropLostPort();
 }
 
 // Some Qt versions report nothing at all when the device hangs up, and keep
@@ -224,7 +245,7 @@ void DeviceManager::checkDeviceStillThere()
         return;
     if (descriptor.revents & (POLLHUP | POLLERR | POLLNVAL)) {
         qDebug().nospace() << "serial port hung up, closing " << serialPort.portName();
-        closePort();
+        dropLostPort();
     }
 #endif
 }

@@ -27,10 +27,15 @@ public:
 
     int openPort(const QSerialPortInfo &info);
     int connectToPort(QSerialPortInfo info);
+    // Sends the stop first when the robot is driving, then closes the port.
     void closePort();
     bool isPortOpen() const { return serialPort.isOpen(); }
 
     void sendDrive(float forwardBackward, float leftRight);
+    // One (0, 0) drive packet when the last one sent on the open port moved
+    // the robot. Every way driving ends calls it before the port changes.
+    void sendStopIfDriving();
+    bool isDriving() const { return driving; }
     void sendCommand(std::uint8_t code);
     void sendSettings(const SettingsRecord &record);
 
@@ -54,6 +59,10 @@ public:
     QMutex queueBusy;
     QStringList messageQueue;
 
+signals:
+    // The open port vanished (unplugged adapter, reset) and was closed.
+    void portLost();
+
 public slots:
     void onReadyRead();
     void onPortError(QSerialPort::SerialPortError error);
@@ -63,6 +72,7 @@ private:
     void handleAck(const std::uint8_t *payload);
     void reportIncompatibleFirmware();
     void checkDeviceStillThere();
+    void dropLostPort();
 
     mutable QMutex portInfoLock; // portInfo is written here and read by the worker
     QSerialPortInfo portInfo;
@@ -72,4 +82,5 @@ private:
     Olvani_serialComms link;
     QMutex settingsLock;
     SettingsRecord receivedSettings;
+    bool driving = false; // the last drive packet on the open port was not a stop
 };

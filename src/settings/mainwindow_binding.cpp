@@ -5,9 +5,11 @@
 
 #include <QDebug>
 #include <QMetaObject>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -25,6 +27,24 @@ void callWidget(QObject *widget, const char *method, Args &&...args)
     [[maybe_unused]] const bool invoked = QMetaObject::invokeMethod(
             widget, method, Qt::AutoConnection, std::forward<Args>(args)...);
     Q_ASSERT_X(invoked, method, "no such invokable method on the form widget");
+}
+
+// A float the ESC sent that no spin box can show (NaN, infinity): the box
+// shows what it can, but with its signals blocked, so its clamped value never
+// reaches the record unless the user edits the field.
+void loadFloat(QDoubleSpinBox *box, float value)
+{
+    if (std::isfinite(value)) {
+        callWidget(box, "setValue", Q_ARG(double, value));
+        return;
+    }
+    QMetaObject::invokeMethod(
+            box,
+            [box, value] {
+                const QSignalBlocker quiet(box);
+                box->setValue(double(value));
+            },
+            Qt::AutoConnection);
 }
 
 // A check state stored as its low byte: a checked box stores 2.
@@ -88,7 +108,21 @@ SettingsRecord MainWindow::settingsSnapshot()
 
 void MainWindow::enableSave()
 {
-    ui->pushButton_saveSettings->setEnabled(true);
+    setSaveEnabled(true);
+}
+
+void MainWindow::reportUnshowableValues(const SettingsRecord &record)
+{
+    for (const SettingsFields::Field &field : SettingsFields::all) {
+        if (field.type != SettingsFields::Type::F32)
+            continue;
+        float value;
+        std::memcpy(&value, record.data() + field.offset, sizeof value);
+        if (!std::isfinite(value))
+            consoleLog(QStringLiteral("The ESC reported %1 as %2, which the form cannot show; "
+                                      "it is kept as the ESC sent it until you change it.")
+                               .arg(QLatin1String(field.name), QString::number(value)));
+    }
 }
 
 // Runs on the GUI thread or on the connection worker; it touches widgets only
@@ -105,8 +139,8 @@ void MainWindow::loadSettingsFields()
     if (s.EscType() != 0)
         callWidget(ui->label_ESCType, "setText", Q_ARG(QString, tr("TorvanESC Dual V2")));
 
-    callWidget(ui->doubleSpinBox_motorACurrent, "setValue", Q_ARG(double, s.motorACurrent()));
-    callWidget(ui->doubleSpinBox_motorBCurrent, "setValue", Q_ARG(double, s.motorBCurrent()));
+    loadFloat(ui->doubleSpinBox_motorACurrent, s.motorACurrent());
+    loadFloat(ui->doubleSpinBox_motorBCurrent, s.motorBCurrent());
 
     callWidget(ui->checkBox_motorAInvert, "setChecked", Q_ARG(bool, s.motorAInvert() != 0));
     callWidget(ui->checkBox_motorBInvert, "setChecked", Q_ARG(bool, s.motorBInvert() != 0));
@@ -132,27 +166,27 @@ void MainWindow::loadSettingsFields()
 
     callWidget(ui->spinBox_TempThrottleStart, "setValue", Q_ARG(double, s.TempThrottleStart()));
     callWidget(ui->spinBox_TempEstGain, "setValue", Q_ARG(double, s.TempEstGain()));
-    callWidget(ui->spinBox_TempThrottleRate, "setValue", Q_ARG(double, s.TempThrottleRate()));
+    loadFloat(ui->spinBox_TempThrottleRate, s.TempThrottleRate());
     callWidget(ui->spinBox_BeepVolume, "setValue", Q_ARG(double, s.BeepVolume()));
     callWidget(ui->spinBox_IMUSampleRate, "setValue", Q_ARG(double, s.IMUSampleRate()));
 
     callWidget(ui->checkBox_EnableAutoInvert, "setChecked", Q_ARG(bool, s.EnableAutoInvert() != 0));
 
-    callWidget(ui->spinBox_autoInvertDelay, "setValue", Q_ARG(double, s.autoInvertDelay()));
+    loadFloat(ui->spinBox_autoInvertDelay, s.autoInvertDelay());
     callWidget(ui->spinBox_AccelAxis, "setValue", Q_ARG(double, s.AccelAxis()));
 
     callWidget(ui->checkBox_EnableGyro, "setChecked", Q_ARG(bool, s.EnableGyro() != 0));
     callWidget(ui->checkBox_GyroInvert, "setChecked", Q_ARG(bool, s.GyroInvert() != 0));
 
-    callWidget(ui->spinBox_GyroSensitivity, "setValue", Q_ARG(double, s.GyroSensitivity()));
+    loadFloat(ui->spinBox_GyroSensitivity, s.GyroSensitivity());
     callWidget(ui->spinBox_GyroAxis, "setValue", Q_ARG(double, s.GyroAxis()));
-    callWidget(ui->spinBox_PIDK, "setValue", Q_ARG(double, s.PIDK()));
-    callWidget(ui->spinBox_PIDI, "setValue", Q_ARG(double, s.PIDI()));
-    callWidget(ui->spinBox_PIDILim, "setValue", Q_ARG(double, s.PIDILim()));
-    callWidget(ui->spinBox_PIDD, "setValue", Q_ARG(double, s.PIDD()));
+    loadFloat(ui->spinBox_PIDK, s.PIDK());
+    loadFloat(ui->spinBox_PIDI, s.PIDI());
+    loadFloat(ui->spinBox_PIDILim, s.PIDILim());
+    loadFloat(ui->spinBox_PIDD, s.PIDD());
 
     // Loading fired the handlers, which enabled Save; a fresh record is saved.
-    callWidget(ui->pushButton_saveSettings, "setEnabled", Q_ARG(bool, false));
+    QMetaObject::invokeMethod(this, [this] { setSaveEnabled(false); }, Qt::AutoConnection);
 }
 
 void MainWindow::rebuildControlSourceLists(int receiverMode)
@@ -297,7 +331,7 @@ void MainWindow::on_checkBox_EnableGyro_stateChanged(int state)
 
     ui->label_GyroSettings->setEnabled(on);
     for (const auto &control : controls)
-        control.first->setEnabled(on);
+        controlLock.setEnabled(control.first, on); // the PID defaults button may be locked
     const QString offTip = tr("Enable Gyroscope to use this option");
     for (const auto &control : controls)
         control.first->setToolTip(on ? control.second : offTip);
@@ -489,6 +523,8 @@ void MainWindow::on_checkBox_EnableKeyboardControls_stateChanged(int state)
 {
     // The drive step on the worker reads this copy, never the box itself.
     keyboardControlEnabled = state != Qt::Unchecked;
+    if (state == Qt::Unchecked)
+        endDriving(); // a key still held must not leave the robot driving
     enableSave();
 }
 

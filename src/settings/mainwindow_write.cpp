@@ -14,20 +14,57 @@ constexpr int AckWaitMs = 250;
 
 int MainWindow::writeSettings()
 {
+    const BusyScope busy(*this);
+    // A new write: only the records it sends decide whether its ack saves.
+    lastSentRecord = settingsSnapshot();
+    sentRecordsDiffer = false;
     deviceManager.writePending.store(true);
     for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
+        if (closing())
+            return -1; // the user has left; the close question had its say
         qDebug().nospace() << "settings write attempt: " << attempt;
-        deviceManager.sendSettings(settingsSnapshot());
+        sendWorkingCopy();
         waitMs(AckWaitMs);
         if (!deviceManager.writePending.load()) {
-            ui->pushButton_saveSettings->setEnabled(false);
+            settleSaveAfterWriteAck();
             return 0;
         }
     }
+    if (closing())
+        return -1;
     QMessageBox::question(this, QStringLiteral("Setup Wizard"),
                           QStringLiteral("ERROR settings write failed..."),
                           QMessageBox::StandardButtons(QMessageBox::Ok));
     return -1;
+}
+
+// Sends the working copy as it is now, and remembers it for the ack.
+void MainWindow::sendWorkingCopy()
+{
+    const SettingsRecord record = settingsSnapshot();
+    if (record != lastSentRecord)
+        sentRecordsDiffer = true;
+    lastSentRecord = record;
+    deviceManager.sendSettings(record);
+}
+
+// An ack says the ESC took a record, not which one. The working copy counts
+// as saved only when it is what every packet of the write carried: an edit
+// made while the write waited stays unsaved.
+void MainWindow::settleSaveAfterWriteAck()
+{
+    if (!sentRecordsDiffer && settingsSnapshot() == lastSentRecord)
+        setSaveEnabled(false);
+}
+
+void MainWindow::setSaveEnabled(bool enabled)
+{
+    controlLock.setEnabled(ui->pushButton_saveSettings, enabled);
+}
+
+bool MainWindow::hasUnsavedSettings() const
+{
+    return controlLock.isEnabled(ui->pushButton_saveSettings);
 }
 
 void MainWindow::on_pushButton_saveSettings_clicked()
@@ -38,7 +75,7 @@ void MainWindow::on_pushButton_saveSettings_clicked()
 
 void MainWindow::on_pushButton_resetDefaults_clicked()
 {
-    ui->pushButton_saveSettings->setEnabled(false);
+    setSaveEnabled(false);
     deviceManager.sendCommand(PacketFrame::RestoreDefaults);
 }
 
@@ -67,15 +104,33 @@ void MainWindow::on_pushButton_gyroTracker_read_clicked()
     deviceManager.sendCommand(PacketFrame::ReadGyroTracker);
 }
 
+// The question is asked once per close. A close that comes while a write, a
+// search or the wizard waits ends that work at its next step; the window
+// then closes from its own event loop, so the program always exits.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (ui->pushButton_saveSettings->isEnabled()) {
-        const auto answer = QMessageBox::question(
-                this, QStringLiteral("Unsaved settings"),
-                QStringLiteral("You have unsaved settings, save them now?"),
-                QMessageBox::Save | QMessageBox::Discard, QMessageBox::NoButton);
-        if (answer == QMessageBox::Save)
-            on_pushButton_saveSettings_clicked();
+    if (closeState == CloseState::Asking) {
+        event->ignore(); // the question or its write is still on screen
+        return;
+    }
+    if (closeState == CloseState::Open) {
+        closeState = CloseState::Asking;
+        endDriving();
+        if (hasUnsavedSettings()) {
+            const auto answer = QMessageBox::question(
+                    this, QStringLiteral("Unsaved settings"),
+                    QStringLiteral("You have unsaved settings, save them now?"),
+                    QMessageBox::Save | QMessageBox::Discard, QMessageBox::NoButton);
+            if (answer == QMessageBox::Save)
+                on_pushButton_saveSettings_clicked();
+        }
+        closeState = CloseState::Closing;
+        endDriving();
+    }
+    if (busyDepth > 0) {
+        event->ignore();
+        closeOpenDialogs();
+        return;
     }
     event->accept();
 }

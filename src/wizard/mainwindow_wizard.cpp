@@ -31,31 +31,12 @@ const QString &wizardTitle()
     return title;
 }
 
-// The box kinds. Every one is a question box on the main window, created for
-// its question and gone once answered.
-bool askYesNo(QWidget *parent, const QString &text)
+// The box kinds are a question box on the main window, created for its
+// question and gone once answered.
+QMessageBox::StandardButton ask(QWidget *parent, const QString &text,
+                                QMessageBox::StandardButtons buttons)
 {
-    return QMessageBox::question(parent, wizardTitle(), text, QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes;
-}
-
-bool askOkCancel(QWidget *parent, const QString &text)
-{
-    return QMessageBox::question(parent, wizardTitle(), text, QMessageBox::Ok | QMessageBox::Cancel)
-            == QMessageBox::Ok;
-}
-
-bool askYesCancel(QWidget *parent, const QString &text)
-{
-    return QMessageBox::question(parent, wizardTitle(), text,
-                                 QMessageBox::Yes | QMessageBox::Cancel)
-            == QMessageBox::Yes;
-}
-
-void notice(QWidget *parent, const QString &text)
-{
-    QMessageBox::question(parent, wizardTitle(), text,
-                          QMessageBox::StandardButtons(QMessageBox::Ok));
+    return QMessageBox::question(parent, wizardTitle(), text, buttons);
 }
 
 std::uint8_t flagByte(bool on)
@@ -95,42 +76,69 @@ QStringList channelLabels(bool ppm, bool mixing)
 
 } // namespace
 
+bool MainWindow::askYesNo(const QString &text)
+{
+    return !closing() && ask(this, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool MainWindow::askOkCancel(const QString &text)
+{
+    return !closing() && ask(this, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool MainWindow::askYesCancel(const QString &text)
+{
+    return !closing()
+            && ask(this, text, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
+void MainWindow::notice(const QString &text)
+{
+    if (!closing())
+        ask(this, text, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
 void MainWindow::on_pushButton_setupWizard_clicked()
 {
-    runSetupWizard();
-    loadSettingsFields();
-    ui->pushButton_saveSettings->setEnabled(false);
+    {
+        const BusyScope busy(*this);
+        runSetupWizard();
+        // However it ended, the wheels stop before anything else happens.
+        deviceManager.sendStopIfDriving();
+        loadSettingsFields();
+        setSaveEnabled(false);
+    }
 }
 
 void MainWindow::runSetupWizard()
 {
-    if (!askOkCancel(this,
-                     QStringLiteral("Welcome to the Torvan Dual esc setup wizard!\n\nThis wizard "
+    if (!askOkCancel(QStringLiteral("Welcome to the Torvan Dual esc setup wizard!\n\nThis wizard "
                                     "will guide you through setting up your ESC.")))
         return;
-    if (askYesNo(this, QStringLiteral("Would you like to configfure the reciever (RX) settings?"))
+    if (askYesNo(QStringLiteral("Would you like to configfure the reciever (RX) settings?"))
         && !runReceiverStage())
         return;
-    if (askYesNo(this, QStringLiteral("Would you like to configfure the motors?"))
+    if (askYesNo(QStringLiteral("Would you like to configfure the motors?"))
         && !runMotorStage())
         return;
-    if (askYesNo(this, QStringLiteral("Would you like to configfure any IMU functions?"))
+    if (askYesNo(QStringLiteral("Would you like to configfure any IMU functions?"))
         && !runImuStage())
         return;
-    notice(this, QStringLiteral("Setup wizard is complete!"));
+    notice(QStringLiteral("Setup wizard is complete!"));
 }
 
 // A write point: the whole working copy to the ESC. On failure writeSettings
 // has told the user already, and the wizard ends without a word of its own.
 bool MainWindow::wizardWritePoint()
 {
-    return writeSettings() == 0;
+    return !closing() && writeSettings() == 0;
 }
 
 bool MainWindow::commandWithRetries(std::uint8_t code, std::atomic<bool> &pending)
 {
+    const BusyScope busy(*this);
     pending.store(true);
-    for (int attempt = 0; attempt < CommandAttempts; ++attempt) {
+    for (int attempt = 0; attempt < CommandAttempts && !closing(); ++attempt) {
         deviceManager.sendCommand(code);
         waitMs(CommandAckWaitMs);
         if (!pending.load())
@@ -142,6 +150,8 @@ bool MainWindow::commandWithRetries(std::uint8_t code, std::atomic<bool> &pendin
 void MainWindow::chooseChannel(const QString &label, const QStringList &channels,
                                ChannelField field)
 {
+    if (closing())
+        return;
     const std::uint8_t current = (settingsSnapshot().*field.get)();
     SbusChannelSelect dialog(wizardTitle(), label, channels, current);
     if (dialog.exec() != QDialog::Accepted)
@@ -157,7 +167,7 @@ void MainWindow::chooseChannel(const QString &label, const QStringList &channels
 void MainWindow::offerSbusFunction(const QString &question, const QString &label,
                                    ChannelField field)
 {
-    if (askYesNo(this, question))
+    if (askYesNo(question))
         chooseChannel(label, sbusChannels(), field);
     else
         editSettings([&](SettingsRecord &s) { (s.*field.set)(NoChannel); });
@@ -187,9 +197,7 @@ bool MainWindow::runReceiverStage()
 
     chooseSignalType();
 
-    const bool mixing = askYesNo(
-            this,
-            QStringLiteral("Would you like to Use the built-in signal mixing?\n\n(Note: built in "
+    const bool mixing = askYesNo(QStringLiteral("Would you like to Use the built-in signal mixing?\n\n(Note: built in "
                            "mixing is required if you want to use the IMU functions later)"));
     editSettings([&](SettingsRecord &s) { s.setEnableMixing(flagByte(mixing)); });
 
@@ -237,6 +245,8 @@ bool MainWindow::runReceiverStage()
 // stays as it was.
 void MainWindow::chooseSignalType()
 {
+    if (closing())
+        return;
     QMessageBox box;
     box.setWindowTitle(wizardTitle());
     box.setText(QStringLiteral("What signal type are you using?"));
@@ -258,10 +268,11 @@ void MainWindow::chooseSignalType()
 
 bool MainWindow::runMotorStage()
 {
-    notice(this,
-           QStringLiteral("First, place your robot on a cradle (so its wheels don't touch the "
+    notice(QStringLiteral("First, place your robot on a cradle (so its wheels don't touch the "
                           "ground). Make sure it is stable."));
 
+    if (closing())
+        return false;
     { // the dialog is gone before the write
         Dialog_SpinBox limit(
                 wizardTitle(),
@@ -280,8 +291,7 @@ bool MainWindow::runMotorStage()
     if (!wizardWritePoint())
         return false;
 
-    notice(this,
-           QStringLiteral("BEWARE: The robot is going to spin its wheels now. Both wheels should "
+    notice(QStringLiteral("BEWARE: The robot is going to spin its wheels now. Both wheels should "
                           "turn forward, please watch it closely..."));
     if (!runForwardTest())
         return false;
@@ -292,8 +302,7 @@ bool MainWindow::runMotorStage()
     if (!wizardWritePoint())
         return false;
 
-    notice(this,
-           QStringLiteral("BEWARE: The robot is going to try and turn right now - the right "
+    notice(QStringLiteral("BEWARE: The robot is going to try and turn right now - the right "
                           "motor should spin backwards and the left motor should spin forwards. "
                           "\n\r please watch it closely..."));
     if (!runTurnTest())
@@ -307,12 +316,19 @@ bool MainWindow::runMotorStage()
 // Spins both wheels forward until the user confirms they did, setting the
 // motor inversion in between. The pause blocks the GUI thread on purpose:
 // nothing else may reach the ESC while the user steps back from the robot.
+// The wheels spin while the question is open and stop once it is answered.
 bool MainWindow::runForwardTest()
 {
     for (;;) {
+        if (closing())
+            return false;
         QThread::msleep(MotorTestPauseMs);
         deviceManager.sendDrive(MotorTestDrive, 0.0f);
-        if (askYesNo(this, QStringLiteral("Did both motors spin forwards?")))
+        const bool forward = askYesNo(QStringLiteral("Did both motors spin forwards?"));
+        deviceManager.sendStopIfDriving(); // answered: the wheels have been watched
+        if (closing())
+            return false;
+        if (forward)
             return true;
 
         const SettingsRecord current = settingsSnapshot();
@@ -337,17 +353,23 @@ bool MainWindow::runForwardTest()
 bool MainWindow::runTurnTest()
 {
     for (;;) {
+        if (closing())
+            return false;
         QThread::msleep(MotorTestPauseMs);
         deviceManager.sendDrive(0.0f, MotorTestDrive);
-        if (askYesNo(this,
-                     QStringLiteral("Did the robot try to turn right (Right motor went backward, "
-                                    "left motor went forward)?")))
+        const bool turned = askYesNo(QStringLiteral(
+                "Did the robot try to turn right (Right motor went backward, left motor went "
+                "forward)?"));
+        deviceManager.sendStopIfDriving();
+        if (closing())
+            return false;
+        if (turned)
             return true;
 
         editSettings([](SettingsRecord &s) { s.setswapLR(flagByte(s.swapLR() == 0)); });
         if (!wizardWritePoint())
             return false;
-        notice(this, QStringLiteral("Ready to try again..."));
+        notice(QStringLiteral("Ready to try again..."));
     }
 }
 
@@ -356,8 +378,7 @@ bool MainWindow::runTurnTest()
 
 bool MainWindow::runImuStage()
 {
-    if (askYesCancel(this,
-                     QStringLiteral("To use the IMU, the ESC must be firmly mounted inside the "
+    if (askYesCancel(QStringLiteral("To use the IMU, the ESC must be firmly mounted inside the "
                                     "robot (e.g. cable tied / clamped).\n\nYou must have the ESC "
                                     "in its final position before starting this "
                                     "calibration.\n\nDo you want to continue?"))
@@ -371,48 +392,39 @@ bool MainWindow::runImuStage()
 bool MainWindow::runImuSetup()
 {
     if (settingsSnapshot().EnableMixing() == 0)
-        notice(this,
-               QStringLiteral("Mixing is currently disabled, IMU settings will have no effect!"));
-    notice(this,
-           QStringLiteral("The ESC will automatically calibrate its IMU. \n\nFirst, place your "
+        notice(QStringLiteral("Mixing is currently disabled, IMU settings will have no effect!"));
+    notice(QStringLiteral("The ESC will automatically calibrate its IMU. \n\nFirst, place your "
                           "robot on a cradle (so its wheels don't touch the ground). Make sure it "
                           "is stable.\n\nThe robot must be the right way up."));
 
     if (!commandWithRetries(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending)) {
-        notice(this,
-               QStringLiteral("ERROR unable to auto-calibrate IMU axis. Wizard will now exit..."));
+        notice(QStringLiteral("ERROR unable to auto-calibrate IMU axis. Wizard will now exit..."));
         return false;
     }
     if (!commandWithRetries(PacketFrame::CalibrateGyroOffsets, deviceManager.calibrationPending)) {
-        notice(this,
-               QStringLiteral(
+        notice(QStringLiteral(
                        "ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit..."));
         return false;
     }
 
-    const bool autoInvert = askYesNo(
-            this,
-            QStringLiteral("Would you like to use the auto invert?\n\n(The esc will detect if the "
+    const bool autoInvert = askYesNo(QStringLiteral("Would you like to use the auto invert?\n\n(The esc will detect if the "
                            "robot is upside down and automatically reverse the controls)"));
     editSettings([&](SettingsRecord &s) { s.setEnableAutoInvert(flagByte(autoInvert)); });
     if (!wizardWritePoint())
         return false;
 
-    if (askYesNo(this,
-                 QStringLiteral("Would you like to use the gyroscope?\n\n(the ESC will use data "
+    if (askYesNo(QStringLiteral("Would you like to use the gyroscope?\n\n(the ESC will use data "
                                 "from the IMU to automatically adjust the speed of left & right "
                                 "motors\n\nthis can significantly improve drivability)"))) {
         editSettings([](SettingsRecord &s) { s.setEnableGyro(1); });
         if (!wizardWritePoint())
             return false;
-        if (askYesNo(this,
-                     QStringLiteral("Would you like to set the default gyroscope PID "
+        if (askYesNo(QStringLiteral("Would you like to set the default gyroscope PID "
                                     "parameters?\n\n(The gyro-stabilisation uses a PID algorithm, "
                                     "if unsure click yes)"))
             && !commandWithRetries(PacketFrame::RestoreGyroPidDefaults,
                                    deviceManager.gyroDefaultsPending)) {
-            notice(this,
-                   QStringLiteral("ERROR unable set gyro PID defaults. \n\nRecommend resetting "
+            notice(QStringLiteral("ERROR unable set gyro PID defaults. \n\nRecommend resetting "
                                   "these manually!\n\nWizard will now exit..."));
             return false;
         }
