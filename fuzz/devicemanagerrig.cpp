@@ -90,9 +90,9 @@ void DeviceManagerRig::run(const QByteArray &stream)
 }
 
 // Brings the receive state back to the same point whatever came before: a
-// zero byte ends any run of 0xFF (the run counter wraps at 256, so a sync run
-// alone might not count as one), a sync run starts a frame, and that frame of
-// an unused type overwrites every payload byte of the receive buffer.
+// zero byte ends any run of 0xFF the stream left open, a sync run starts a
+// frame, and that frame of an unused type overwrites every payload byte of the
+// receive buffer.
 QByteArray DeviceManagerRig::flushBytes()
 {
     QByteArray bytes(1, '\0');

@@ -32,9 +32,8 @@ QList<FrameModel::Frame> FrameModel::recognise(const QByteArray &bytes)
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = std::uint8_t(bytes.at(i));
         ffRun = b == 0xFF ? ffRun + 1 : 0;
-        // The run counter is eight bits wide: every 256th 0xFF of a long run
-        // counts as an ordinary byte again.
-        if (b == 0xFF && ffRun % 256 > 3) {
+        // However long the run, every 0xFF after its third is a sync byte.
+        if (b == 0xFF && ffRun > 3) {
             state = State::Header;
             headerBytes = 0;
             continue;

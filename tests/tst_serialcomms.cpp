@@ -60,6 +60,8 @@ private slots:
     void receive();
     void frameSplitAcrossReads_data();
     void frameSplitAcrossReads();
+    void longSyncRunStillStartsAFrame_data();
+    void longSyncRunStillStartsAFrame();
     void shortSettingsFrameCarriesNoLeftoverBytes();
     void noiseNeverHidesTheNextFrame();
     void sendPutsExactBytesOnTheLine_data();
@@ -235,6 +237,30 @@ void tst_SerialComms::frameSplitAcrossReads()
     PacketFrame::Buffer frame;
     link->takePacket(frame);
     QCOMPARE(packetOf(frame), packetOf(record));
+}
+
+void tst_SerialComms::longSyncRunStillStartsAFrame_data()
+{
+    QTest::addColumn<int>("syncBytes");
+    for (int count : { 4, 5, 255, 256, 257, 259, 300, 1000 })
+        QTest::addRow("%d sync bytes", count) << count;
+}
+
+// However long the run of 0xFF, the header follows it directly.
+void tst_SerialComms::longSyncRunStillStartsAFrame()
+{
+    QFETCH(int, syncBytes);
+    const QByteArray ack3 = ack("03");
+    deliver(QByteArray(syncBytes, '\xff') + packetOf(ack3));
+    MessageLog log;
+    QList<int> results;
+    QList<QByteArray> packets;
+    drain(results, packets);
+    QCOMPARE(results, QList<int>({ 1, 0 }));
+    QCOMPARE(packets, QList<QByteArray> { packetOf(ack3) });
+    QCOMPARE(log.lines(),
+             QStringList({ QStringLiteral("got a valid packet! (type: 0"),
+                           QStringLiteral("return") }));
 }
 
 // A type-2 frame shorter than the record is never usable, and the copy handed

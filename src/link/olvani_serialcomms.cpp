@@ -68,8 +68,11 @@ int Olvani_serialComms::receive()
         const auto b = static_cast<std::uint8_t>(c);
 
         if (b == PacketFrame::SyncByte) {
-            ++syncCount;
-            if (syncCount > 3) {
+            // Saturates: a counter that wrapped would take the 256th 0xFF of
+            // a long run for a header byte and lose the frame behind the run.
+            if (syncCount < PacketFrame::SyncSize)
+                ++syncCount;
+            if (syncCount >= PacketFrame::SyncSize) {
                 headerIndex = 0;
                 payloadIndex = 0;
                 continue;
