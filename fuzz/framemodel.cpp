@@ -86,7 +86,7 @@ FrameModel::Frame FrameModel::complete(qsizetype end) const
         frame.result = sumOk ? (record ? 1 : -1) : (record ? -1 : 0);
     }
     frame.packet = received;
-    if (frame.result == -1)
+    if (frame.result != 0)
         std::fill(frame.packet.begin() + PayloadAt + length, frame.packet.end(), 0);
     return frame;
 }
