@@ -168,10 +168,20 @@ void TestPortOpen::portHeldByAnotherProcess()
     QCOMPARE(probe.value("errorString"), reason);
     QCOMPARE(probe.value("nodeDenied"), QStringLiteral("0"));
     const QString advice = probe.value("advice");
-    QVERIFY2(advice.startsWith(QStringLiteral("Reason: ") + reason + QStringLiteral(". Another "
-                                                                                    "program")),
-             qPrintable(advice));
-    QVERIFY2(advice.contains(QStringLiteral("modem manager")), qPrintable(advice));
+    if (exclusiveOpen) {
+        // No lock file names the holder.
+        QVERIFY2(advice.startsWith(QStringLiteral("Reason: ") + reason
+                                   + QStringLiteral(". Another program")),
+                 qPrintable(advice));
+        QVERIFY2(advice.contains(QStringLiteral("modem manager")), qPrintable(advice));
+    } else {
+        // QSerialPort's lock file names this test's process.
+        QCOMPARE(advice,
+                 QStringLiteral("Reason: %1. %2 is held by process %3 (%4): close that program, "
+                                "then connect again.")
+                         .arg(reason, device, QString::number(QCoreApplication::applicationPid()),
+                              QCoreApplication::applicationName()));
+    }
 }
 
 void TestPortOpen::consoleGivesTheReasonAfterFailedToOpen()
@@ -198,10 +208,13 @@ void TestPortOpen::consoleGivesTheReasonAfterFailedToOpen()
     }
     QVERIFY2(failed >= 0, qPrintable(lines.join('\n')));
     QCOMPARE(lines.size(), failed + 2); // exactly one more line, and it is the last
-    QVERIFY2(lines.at(failed + 1).contains(
-                     QStringLiteral("Reason: Permission error while locking the device. "
-                                    "Another program has /dev/ttyUSB0 open")),
-             qPrintable(lines.at(failed + 1)));
+    // The holder is this very process, which a second copy of the tool would be.
+    const QString advice = QStringLiteral("Reason: Permission error while locking the device. "
+                                          "/dev/ttyUSB0 is held by process %1 (%2): close that "
+                                          "program, then connect again.")
+                                   .arg(QString::number(QCoreApplication::applicationPid()),
+                                        QCoreApplication::applicationName());
+    QVERIFY2(lines.at(failed + 1).endsWith(advice), qPrintable(lines.at(failed + 1)));
 }
 
 QTEST_MAIN(TestPortOpen)

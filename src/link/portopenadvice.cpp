@@ -2,6 +2,25 @@
 
 namespace PortOpenAdvice {
 
+namespace {
+QString heldPortAdvice(const PortOpenFailure &failure, const QString &device)
+{
+    const PortLockHolder &holder = failure.lockHolder;
+    if (!holder.isFound()) {
+        // The node would open: a lock file or an exclusive open refused it.
+        return QStringLiteral("Another program has %1 open, such as a modem manager or a "
+                              "braille display driver: close that program or stop its "
+                              "service, then connect again.")
+                .arg(device);
+    }
+    const QString process = holder.name.isEmpty()
+            ? QString::number(holder.pid)
+            : QStringLiteral("%1 (%2)").arg(QString::number(holder.pid), holder.name);
+    return QStringLiteral("%1 is held by process %2: close that program, then connect again.")
+            .arg(device, process);
+}
+} // namespace
+
 QString text(const PortOpenFailure &failure)
 {
     if (!failure.isFailure())
@@ -27,11 +46,7 @@ QString text(const PortOpenFailure &failure)
                                    "log in again.")
                             .arg(group, device);
         } else {
-            // The node would open: a lock file or an exclusive open refused it.
-            line += QStringLiteral("Another program has %1 open, such as a modem manager or a "
-                                   "braille display driver: close that program or stop its "
-                                   "service, then connect again.")
-                            .arg(device);
+            line += heldPortAdvice(failure, device);
         }
         break;
     case QSerialPort::DeviceNotFoundError:

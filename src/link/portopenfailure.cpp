@@ -73,5 +73,7 @@ PortOpenFailure PortOpenFailure::capture(const QSerialPort &port, const QString 
 #ifdef Q_OS_UNIX
     inspectNode(&failure);
 #endif
+    if (failure.error == QSerialPort::PermissionError && !failure.nodeDenied)
+        failure.lockHolder = PortLockHolder::find(systemLocation);
     return failure;
 }
