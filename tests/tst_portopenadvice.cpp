@@ -33,6 +33,16 @@ PortOpenFailure failure(QSerialPort::SerialPortError error, const QString &text,
     f.nodeDenied = denied;
     f.nodeGroup = group;
     f.groupJoinedAfterLogin = joinedLate;
+    f.nodeMode = 0660;
+    f.nodeGroupId = 20;
+    return f;
+}
+
+PortOpenFailure withNode(PortOpenFailure f, int mode, const QString &group, qint64 groupId)
+{
+    f.nodeMode = mode;
+    f.nodeGroup = group;
+    f.nodeGroupId = groupId;
     return f;
 }
 
@@ -100,6 +110,35 @@ void TestPortOpenAdvice::advice_data()
             << (QStringList { QStringLiteral("Reason: ") + busy + QStringLiteral(". ") }
                 + heldHints)
             << QStringList { QStringLiteral("usermod") };
+    const QStringList udevRule = { QStringLiteral("Your user may not use /dev/ttyUSB0"),
+                                   QStringLiteral("administrator"), QStringLiteral("udev rule"),
+                                   QStringLiteral("KERNEL==\"ttyUSB0\""),
+                                   QStringLiteral("MODE=\"0660\"") };
+    const QStringList joinGroup = { QStringLiteral("usermod"), QStringLiteral("log in again") };
+    QTest::newRow("node 0600: a udev rule, not the group")
+            << withNode(failure(QSerialPort::PermissionError, denied, true), 0600,
+                        QStringLiteral("dialout"), 20)
+            << (udevRule
+                + QStringList { QStringLiteral("Reason: Permission denied. "),
+                                QStringLiteral("permissions (0600)"),
+                                QStringLiteral("GROUP=\"dialout\"") })
+            << joinGroup + heldHints;
+    QTest::newRow("node 0640, joined its group after logging in")
+            << withNode(failure(QSerialPort::PermissionError, denied, true,
+                                QStringLiteral("dialout"), true),
+                        0640, QStringLiteral("dialout"), 20)
+            << udevRule + QStringList { QStringLiteral("permissions (0640)") } << joinGroup;
+    QTest::newRow("node of the group root")
+            << withNode(failure(QSerialPort::PermissionError, denied, true), 0660,
+                        QStringLiteral("root"), 0)
+            << (udevRule
+                + QStringList { QStringLiteral("group \"root\""),
+                                QStringLiteral("GROUP=\"dialout\"") })
+            << joinGroup;
+    QTest::newRow("node 0600 of the group uucp: the rule keeps the group")
+            << withNode(failure(QSerialPort::PermissionError, denied, true), 0600,
+                        QStringLiteral("uucp"), 14)
+            << udevRule + QStringList { QStringLiteral("GROUP=\"uucp\"") } << joinGroup;
     QTest::newRow("unplugged")
             << failure(QSerialPort::DeviceNotFoundError,
                        QStringLiteral("No such file or directory"), false)

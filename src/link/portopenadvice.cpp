@@ -3,6 +3,34 @@
 namespace PortOpenAdvice {
 
 namespace {
+constexpr int GroupReadWrite = 0060;
+
+// Joining the node's group gives no access when the node's permission bits
+// deny its group, and is no answer at all when that group is root.
+bool groupCannotGrantAccess(const PortOpenFailure &failure)
+{
+    return failure.nodeMode >= 0
+            && ((failure.nodeMode & GroupReadWrite) != GroupReadWrite || failure.nodeGroupId == 0);
+}
+
+QString udevRuleAdvice(const PortOpenFailure &failure, const QString &device)
+{
+    const QString mode = QString::number(failure.nodeMode, 8).rightJustified(4, QLatin1Char('0'));
+    const QString why = failure.nodeGroupId == 0
+            ? QStringLiteral("it belongs to the group \"root\"")
+            : QStringLiteral("its permissions (%1) give its group no access").arg(mode);
+    const QString group = failure.nodeGroupId == 0 || failure.nodeGroup.isEmpty()
+            ? QStringLiteral("dialout")
+            : failure.nodeGroup;
+    return QStringLiteral("Your user may not use %1, and joining a group would not help: %2. Ask "
+                          "the administrator for access, or add a udev rule that gives the port "
+                          "to the group %3 (your user must be in it), for example the line "
+                          "SUBSYSTEM==\"tty\", KERNEL==\"%4\", GROUP=\"%3\", MODE=\"0660\" in "
+                          "/etc/udev/rules.d/50-serial-port.rules, then unplug the adapter and "
+                          "plug it in again.")
+            .arg(device, why, group, failure.portName);
+}
+
 QString heldPortAdvice(const PortOpenFailure &failure, const QString &device)
 {
     const PortLockHolder &holder = failure.lockHolder;
@@ -36,7 +64,9 @@ QString text(const PortOpenFailure &failure)
 
     switch (failure.error) {
     case QSerialPort::PermissionError:
-        if (failure.nodeDenied && failure.groupJoinedAfterLogin) {
+        if (failure.nodeDenied && groupCannotGrantAccess(failure)) {
+            line += udevRuleAdvice(failure, device);
+        } else if (failure.nodeDenied && failure.groupJoinedAfterLogin) {
             line += QStringLiteral("Your user is in the group \"%1\" that owns %2, but this "
                                    "login began before it was added: log out and log in again.")
                             .arg(group, device);

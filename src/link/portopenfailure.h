@@ -21,6 +21,9 @@ struct PortOpenFailure
     bool nodeDenied = false;
     // The group that owns the device node (dialout on Debian), or its number.
     QString nodeGroup;
+    qint64 nodeGroupId = -1; // -1: not known
+    // The node's permission bits (0660 as udev leaves an adapter); -1: not known.
+    int nodeMode = -1;
     // The user is listed in nodeGroup, but this process does not have it:
     // the login began before the user was added.
     bool groupJoinedAfterLogin = false;
