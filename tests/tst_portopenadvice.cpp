@@ -139,12 +139,16 @@ void TestPortOpenAdvice::advice_data()
             << withNode(failure(QSerialPort::PermissionError, denied, true), 0600,
                         QStringLiteral("uucp"), 14)
             << udevRule + QStringList { QStringLiteral("GROUP=\"uucp\"") } << joinGroup;
-    QTest::newRow("unplugged")
+    QTest::newRow("unplugged, or taken away by brltty")
             << failure(QSerialPort::DeviceNotFoundError,
                        QStringLiteral("No such file or directory"), false)
             << QStringList { QStringLiteral("Reason: No such file or directory. "),
-                             QStringLiteral("Refresh") }
-            << heldHints;
+                             QStringLiteral("check the cable"), QStringLiteral("Refresh"),
+                             QStringLiteral("Debian and Ubuntu"), QStringLiteral("brltty"),
+                             QStringLiteral("sudo apt remove brltty"),
+                             QStringLiteral("udev rules") }
+            << QStringList { QStringLiteral("Another program has"),
+                             QStringLiteral("modem manager") };
     QTest::newRow("other error, trailing full stop not doubled")
             << failure(QSerialPort::ResourceError, QStringLiteral("Input/output error."), false)
             << QStringList { QStringLiteral("Reason: Input/output error. Unplug") }

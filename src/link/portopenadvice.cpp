@@ -80,7 +80,11 @@ QString text(const PortOpenFailure &failure)
         }
         break;
     case QSerialPort::DeviceNotFoundError:
-        line += QStringLiteral("The port has gone: check the cable, then press Refresh.");
+        line += QStringLiteral("The port has gone: check the cable, then press Refresh. On "
+                               "Debian and Ubuntu the braille display driver brltty often "
+                               "claims USB serial adapters and removes their port: remove it "
+                               "(sudo apt remove brltty) or disable its udev rules, then plug "
+                               "the adapter in again.");
         break;
     case QSerialPort::OpenError:
         line += QStringLiteral("The port is already open in this program.");
