@@ -17,6 +17,8 @@
 #include <unistd.h>
 
 namespace {
+constexpr int TypeAt = 4;
+constexpr int LengthAt = 5;
 constexpr int PayloadAt = 7;
 
 void makeRaw(int fd)
@@ -90,9 +92,9 @@ void DeviceManagerRig::run(const QByteArray &stream)
 }
 
 // Brings the receive state back to the same point whatever came before: a
-// zero byte ends any run of 0xFF (the run counter wraps at 256, so a sync run
-// alone might not count as one), a sync run starts a frame, and that frame of
-// an unused type overwrites every payload byte of the receive buffer.
+// zero byte ends any run of 0xFF the stream left open, a sync run starts a
+// frame, and that frame of an unused type overwrites every payload byte of the
+// receive buffer.
 QByteArray DeviceManagerRig::flushBytes()
 {
     QByteArray bytes(1, '\0');
@@ -206,17 +208,18 @@ void DeviceManagerRig::expectEffects(const QList<FrameModel::Frame> &frames)
             continue;
         State next = expected.constLast();
         const std::uint8_t *payload = frame.packet.data() + PayloadAt;
+        const int length = frame.packet[LengthAt];
         if (frame.result == -1) {
             next.queue.append(incompatibleText(frame.packet));
-        } else if (frame.packet[4] == 2) {
+        } else if (frame.packet[TypeAt] == 2) {
             next.record = SettingsRecord::fromPayload(payload);
             next.newSettings = true;
             next.settingsReceived = true;
-        } else if (frame.packet[4] == 0 && payload[0] == 3) {
+        } else if (frame.packet[TypeAt] == 0 && length >= 1 && payload[0] == 3) {
             next.queue.append(QStringLiteral("ESC settings write OK..."));
             next.writeOk = true;
             next.writePending = false;
-        } else if (frame.packet[4] == 0 && payload[0] == 5 && payload[1] < 5) {
+        } else if (frame.packet[TypeAt] == 0 && length >= 2 && payload[0] == 5 && payload[1] < 5) {
             next.queue.append(QString::fromLatin1(commandTexts[payload[1]]));
             if (payload[1] == 1)
                 next.gyroDefaultsPending = false;

@@ -32,9 +32,8 @@ QList<FrameModel::Frame> FrameModel::recognise(const QByteArray &bytes)
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = std::uint8_t(bytes.at(i));
         ffRun = b == 0xFF ? ffRun + 1 : 0;
-        // The run counter is eight bits wide: every 256th 0xFF of a long run
-        // counts as an ordinary byte again.
-        if (b == 0xFF && ffRun % 256 > 3) {
+        // However long the run, every 0xFF after its third is a sync byte.
+        if (b == 0xFF && ffRun > 3) {
             state = State::Header;
             headerBytes = 0;
             continue;
@@ -87,7 +86,7 @@ FrameModel::Frame FrameModel::complete(qsizetype end) const
         frame.result = sumOk ? (record ? 1 : -1) : (record ? -1 : 0);
     }
     frame.packet = received;
-    if (frame.result == -1)
+    if (frame.result != 0)
         std::fill(frame.packet.begin() + PayloadAt + length, frame.packet.end(), 0);
     return frame;
 }

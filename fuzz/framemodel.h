@@ -20,7 +20,7 @@ public:
     {
         qsizetype end = 0; // index of the frame's last byte in the stream given
         int result = 0; // 1 usable, -1 unusable settings, 0 dropped
-        Buffer packet {}; // the packet handed out, for results 1 and -1
+        Buffer packet {}; // the packet handed out, for results 1 and -1: zero past its length
     };
 
     enum class Start {

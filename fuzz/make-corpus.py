@@ -59,6 +59,8 @@ seeds = {
     "empty-payload": (0, frame(9, b"") + ack(3)),
     "sync-inside-payload": (0, frame(2, record()[:40] + bytes([0xFF] * 4) + record()[44:])),
     "long-sync-run": (0, bytes([0xFF] * 9) + bytes([0, 1, checksum(b"\x03"), 3])),
+    "sync-run-past-256": (0, bytes([0xFF] * 258) + bytes([0, 1, checksum(b"\x03"), 3])),
+    "empty-frame-after-ack": (0, ack(3) + ack() + ack(5, 2) + ack(5) + frame(7, b"\xfb")),
     "back-to-back-no-sync": (0, ack(3) + bytes([0, 2, checksum(b"\x05\x01"), 5, 1])),
     "power-on-garbage": (0, b"\x00\x00\x01\xaa\x00" + frame(2, record())),
 }

@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
         << "errorString=" << failure.errorString << '\n'
         << "nodeDenied=" << int(failure.nodeDenied) << '\n'
         << "nodeGroup=" << failure.nodeGroup << '\n'
+        << "nodeMode=" << QString::number(failure.nodeMode, 8) << '\n'
         << "advice=" << PortOpenAdvice::text(failure) << '\n';
     return 0;
 }

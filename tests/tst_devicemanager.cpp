@@ -49,6 +49,8 @@ private slots:
     void ackOfOtherTypesOnlyLogs_data();
     void ackOfOtherTypesOnlyLogs();
     void gyroTrackerReadingGoesToLog();
+    void shortFrameActsOnNoLeftoverByte_data();
+    void shortFrameActsOnNoLeftoverByte();
     void incompatibleFirmware_data();
     void incompatibleFirmware();
     void sendsExactFrames_data();
@@ -59,6 +61,7 @@ private slots:
 
 private:
     void connectAndTakeSettings();
+    void sendAndSettle(const QByteArray &frames, const MessageLog &log);
 
     std::unique_ptr<PtyPair> pty;
     std::unique_ptr<EmulatedEsc> esc;
@@ -88,6 +91,14 @@ void tst_DeviceManager::connectAndTakeSettings()
     SettingsRecord record;
     manager->takeSettings(record);
     esc->clearLog();
+}
+
+// Sends the frames followed by an acknowledgement of a ping, and waits until
+// the manager has logged that one: everything before it has been acted on.
+void tst_DeviceManager::sendAndSettle(const QByteArray &frames, const MessageLog &log)
+{
+    esc->sendRaw(frames + WireFrame::build(PacketFrame::Ack, QByteArray::fromHex("01")));
+    QTRY_VERIFY(log.contains(QStringLiteral("got an ack of packet type: 1")));
 }
 
 void tst_DeviceManager::constructorQueuesStartText()
@@ -222,6 +233,57 @@ void tst_DeviceManager::gyroTrackerReadingGoesToLog()
     QTRY_VERIFY(log.contains(QStringLiteral("read gyro tracker: -5")));
     QCOMPARE(queued(*manager), QStringList { StartText });
     QVERIFY(!manager->newSettings);
+}
+
+void tst_DeviceManager::shortFrameActsOnNoLeftoverByte_data()
+{
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::addColumn<QByteArray>("shortFrame");
+    QTest::addColumn<QStringList>("debugLines");
+
+    const QString valid0 = QStringLiteral("got a valid packet! (type: 0");
+    const QString ret = QStringLiteral("return");
+    QTest::newRow("empty frame after a write acknowledgement")
+            << WireFrame::build(PacketFrame::Ack, QByteArray::fromHex("03"))
+            << WireFrame::build(PacketFrame::Ack, {}) << QStringList { valid0, ret };
+    QTest::newRow("command acknowledgement without its code")
+            << WireFrame::build(PacketFrame::Ack, QByteArray::fromHex("0502"))
+            << WireFrame::build(PacketFrame::Ack, QByteArray::fromHex("05"))
+            << QStringList { valid0, ret, QStringLiteral("got an ack of packet type: 5") };
+    QTest::newRow("gyro reading of one byte")
+            << WireFrame::build(PacketFrame::GyroTracker, QByteArray::fromHex("fbff"))
+            << WireFrame::build(PacketFrame::GyroTracker, QByteArray::fromHex("fb"))
+            << QStringList { QStringLiteral("got a valid packet! (type: 7"), ret };
+}
+
+// A frame shorter than what its handler reads must not act on the bytes a
+// longer frame before it left in the receive buffer.
+void tst_DeviceManager::shortFrameActsOnNoLeftoverByte()
+{
+    QFETCH(QByteArray, earlier);
+    QFETCH(QByteArray, shortFrame);
+    QFETCH(QStringList, debugLines);
+
+    connectAndTakeSettings();
+    {
+        const MessageLog earlierLog;
+        sendAndSettle(earlier, earlierLog);
+    }
+    manager->writePending = true;
+    manager->axisDetectPending = true;
+    manager->calibrationPending = true;
+    manager->gyroDefaultsPending = true;
+    manager->writeOk = false;
+    const QStringList queueBefore = queued(*manager);
+
+    const MessageLog log;
+    sendAndSettle(shortFrame, log);
+    QCOMPARE(queued(*manager), queueBefore);
+    QCOMPARE(flags(*manager), QList<bool>({ true, true, true, true, false }));
+    const QStringList settleLines = { QStringLiteral("got a valid packet! (type: 0"),
+                                      QStringLiteral("return"),
+                                      QStringLiteral("got an ack of packet type: 1") };
+    QCOMPARE(log.lines(), debugLines + settleLines);
 }
 
 void tst_DeviceManager::incompatibleFirmware_data()

@@ -87,6 +87,7 @@ private slots:
     void init();
     void cleanup();
 
+    void nodeTheUserMayNotOpen_data();
     void nodeTheUserMayNotOpen();
     void portHeldByAnotherProcess_data();
     void portHeldByAnotherProcess();
@@ -113,10 +114,35 @@ void TestPortOpen::cleanup()
     pty.reset();
 }
 
+void TestPortOpen::nodeTheUserMayNotOpen_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("rootGroup");
+    QTest::addColumn<QStringList>("mustContain");
+
+    QTest::newRow("root:dialout 0660, as udev leaves an adapter")
+            << 0660 << false
+            << QStringList { QStringLiteral("group \"dialout\""), QStringLiteral("usermod"),
+                             QStringLiteral("log in again") };
+    // Joining the group would not help with these: a udev rule would.
+    QTest::newRow("root:dialout 0600")
+            << 0600 << false
+            << QStringList { QStringLiteral("permissions (0600)"), QStringLiteral("udev rule"),
+                             QStringLiteral("MODE=\"0660\"") };
+    QTest::newRow("root:root 0660")
+            << 0660 << true
+            << QStringList { QStringLiteral("group \"root\""), QStringLiteral("udev rule"),
+                             QStringLiteral("GROUP=\"dialout\"") };
+}
+
 void TestPortOpen::nodeTheUserMayNotOpen()
 {
-    // As udev leaves a USB serial adapter: root:dialout, 0660.
-    QVERIFY(setNode(device, 0660, dialoutGroup()));
+    QFETCH(int, mode);
+    QFETCH(bool, rootGroup);
+    QFETCH(QStringList, mustContain);
+
+    const gid_t group = rootGroup ? 0 : dialoutGroup();
+    QVERIFY(setNode(device, mode_t(mode), group));
     const auto probe = runProbe(device, true);
     QVERIFY2(!probe.contains(QStringLiteral("failed")), qPrintable(probe.value("failed")));
 
@@ -124,11 +150,12 @@ void TestPortOpen::nodeTheUserMayNotOpen()
     QCOMPARE(probe.value("error").toInt(), int(QSerialPort::PermissionError));
     QCOMPARE(probe.value("errorString"), QStringLiteral("Permission denied"));
     QCOMPARE(probe.value("nodeDenied"), QStringLiteral("1"));
-    QCOMPARE(probe.value("nodeGroup"), QString::fromLocal8Bit(::getgrgid(dialoutGroup())->gr_name));
+    QCOMPARE(probe.value("nodeGroup"), QString::fromLocal8Bit(::getgrgid(group)->gr_name));
+    QCOMPARE(probe.value("nodeMode").toInt(nullptr, 8), mode);
     const QString advice = probe.value("advice");
     QVERIFY2(advice.startsWith(QStringLiteral("Reason: Permission denied. ")), qPrintable(advice));
-    QVERIFY2(advice.contains(QStringLiteral("group \"dialout\"")), qPrintable(advice));
-    QVERIFY2(advice.contains(QStringLiteral("log in again")), qPrintable(advice));
+    for (const QString &part : mustContain)
+        QVERIFY2(advice.contains(part), qPrintable(advice + QStringLiteral("\n lacks: ") + part));
 }
 
 void TestPortOpen::portHeldByAnotherProcess_data()
@@ -168,10 +195,20 @@ void TestPortOpen::portHeldByAnotherProcess()
     QCOMPARE(probe.value("errorString"), reason);
     QCOMPARE(probe.value("nodeDenied"), QStringLiteral("0"));
     const QString advice = probe.value("advice");
-    QVERIFY2(advice.startsWith(QStringLiteral("Reason: ") + reason + QStringLiteral(". Another "
-                                                                                    "program")),
-             qPrintable(advice));
-    QVERIFY2(advice.contains(QStringLiteral("modem manager")), qPrintable(advice));
+    if (exclusiveOpen) {
+        // No lock file names the holder.
+        QVERIFY2(advice.startsWith(QStringLiteral("Reason: ") + reason
+                                   + QStringLiteral(". Another program")),
+                 qPrintable(advice));
+        QVERIFY2(advice.contains(QStringLiteral("modem manager")), qPrintable(advice));
+    } else {
+        // QSerialPort's lock file names this test's process.
+        QCOMPARE(advice,
+                 QStringLiteral("Reason: %1. %2 is held by process %3 (%4): close that program, "
+                                "then connect again.")
+                         .arg(reason, device, QString::number(QCoreApplication::applicationPid()),
+                              QCoreApplication::applicationName()));
+    }
 }
 
 void TestPortOpen::consoleGivesTheReasonAfterFailedToOpen()
@@ -198,10 +235,13 @@ void TestPortOpen::consoleGivesTheReasonAfterFailedToOpen()
     }
     QVERIFY2(failed >= 0, qPrintable(lines.join('\n')));
     QCOMPARE(lines.size(), failed + 2); // exactly one more line, and it is the last
-    QVERIFY2(lines.at(failed + 1).contains(
-                     QStringLiteral("Reason: Permission error while locking the device. "
-                                    "Another program has /dev/ttyUSB0 open")),
-             qPrintable(lines.at(failed + 1)));
+    // The holder is this very process, which a second copy of the tool would be.
+    const QString advice = QStringLiteral("Reason: Permission error while locking the device. "
+                                          "/dev/ttyUSB0 is held by process %1 (%2): close that "
+                                          "program, then connect again.")
+                                   .arg(QString::number(QCoreApplication::applicationPid()),
+                                        QCoreApplication::applicationName());
+    QVERIFY2(lines.at(failed + 1).endsWith(advice), qPrintable(lines.at(failed + 1)));
 }
 
 QTEST_MAIN(TestPortOpen)

@@ -1,6 +1,13 @@
 #include "portopenadvice.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestPortOpenAdvice : public QObject
 {
@@ -9,6 +16,8 @@ class TestPortOpenAdvice : public QObject
 private slots:
     void advice_data();
     void advice();
+    void heldPortNamesTheHolder_data();
+    void heldPortNamesTheHolder();
     void noFailureGivesNoLine();
 };
 
@@ -24,7 +33,41 @@ PortOpenFailure failure(QSerialPort::SerialPortError error, const QString &text,
     f.nodeDenied = denied;
     f.nodeGroup = group;
     f.groupJoinedAfterLogin = joinedLate;
+    f.nodeMode = 0660;
+    f.nodeGroupId = 20;
     return f;
+}
+
+PortOpenFailure withNode(PortOpenFailure f, int mode, const QString &group, qint64 groupId)
+{
+    f.nodeMode = mode;
+    f.nodeGroup = group;
+    f.nodeGroupId = groupId;
+    return f;
+}
+
+// Where the lock file of the held-port cases is put, and as what.
+enum class LockFile { Regular, InSecondDirectory, Absent, Fifo, SymbolicLink };
+
+QByteArray decimalPid(qint64 pid, int width)
+{
+    return QByteArray::number(pid).rightJustified(width, ' ');
+}
+
+qint64 endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+QString ownKernelName()
+{
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+                                          : QString();
 }
 } // namespace
 
@@ -67,12 +110,45 @@ void TestPortOpenAdvice::advice_data()
             << (QStringList { QStringLiteral("Reason: ") + busy + QStringLiteral(". ") }
                 + heldHints)
             << QStringList { QStringLiteral("usermod") };
-    QTest::newRow("unplugged")
+    const QStringList udevRule = { QStringLiteral("Your user may not use /dev/ttyUSB0"),
+                                   QStringLiteral("administrator"), QStringLiteral("udev rule"),
+                                   QStringLiteral("KERNEL==\"ttyUSB0\""),
+                                   QStringLiteral("MODE=\"0660\"") };
+    const QStringList joinGroup = { QStringLiteral("usermod"), QStringLiteral("log in again") };
+    QTest::newRow("node 0600: a udev rule, not the group")
+            << withNode(failure(QSerialPort::PermissionError, denied, true), 0600,
+                        QStringLiteral("dialout"), 20)
+            << (udevRule
+                + QStringList { QStringLiteral("Reason: Permission denied. "),
+                                QStringLiteral("permissions (0600)"),
+                                QStringLiteral("GROUP=\"dialout\"") })
+            << joinGroup + heldHints;
+    QTest::newRow("node 0640, joined its group after logging in")
+            << withNode(failure(QSerialPort::PermissionError, denied, true,
+                                QStringLiteral("dialout"), true),
+                        0640, QStringLiteral("dialout"), 20)
+            << udevRule + QStringList { QStringLiteral("permissions (0640)") } << joinGroup;
+    QTest::newRow("node of the group root")
+            << withNode(failure(QSerialPort::PermissionError, denied, true), 0660,
+                        QStringLiteral("root"), 0)
+            << (udevRule
+                + QStringList { QStringLiteral("group \"root\""),
+                                QStringLiteral("GROUP=\"dialout\"") })
+            << joinGroup;
+    QTest::newRow("node 0600 of the group uucp: the rule keeps the group")
+            << withNode(failure(QSerialPort::PermissionError, denied, true), 0600,
+                        QStringLiteral("uucp"), 14)
+            << udevRule + QStringList { QStringLiteral("GROUP=\"uucp\"") } << joinGroup;
+    QTest::newRow("unplugged, or taken away by brltty")
             << failure(QSerialPort::DeviceNotFoundError,
                        QStringLiteral("No such file or directory"), false)
             << QStringList { QStringLiteral("Reason: No such file or directory. "),
-                             QStringLiteral("Refresh") }
-            << heldHints;
+                             QStringLiteral("check the cable"), QStringLiteral("Refresh"),
+                             QStringLiteral("Debian and Ubuntu"), QStringLiteral("brltty"),
+                             QStringLiteral("sudo apt remove brltty"),
+                             QStringLiteral("udev rules") }
+            << QStringList { QStringLiteral("Another program has"),
+                             QStringLiteral("modem manager") };
     QTest::newRow("other error, trailing full stop not doubled")
             << failure(QSerialPort::ResourceError, QStringLiteral("Input/output error."), false)
             << QStringList { QStringLiteral("Reason: Input/output error. Unplug") }
@@ -91,6 +167,110 @@ void TestPortOpenAdvice::advice()
         QVERIFY2(line.contains(part), qPrintable(line + QStringLiteral("\n lacks: ") + part));
     for (const QString &part : mustNotContain)
         QVERIFY2(!line.contains(part), qPrintable(line + QStringLiteral("\n has: ") + part));
+}
+
+void TestPortOpenAdvice::heldPortNamesTheHolder_data()
+{
+    QTest::addColumn<LockFile>("where");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("namesThisProcess");
+
+    const qint64 pid = ::getpid();
+    const QString ours = QStringLiteral("LCK..ttyUSB0");
+    const qint32 binaryPid = qint32(pid);
+    QTest::newRow("ten characters and a newline")
+            << LockFile::Regular << ours << decimalPid(pid, 10) + '\n' << true;
+    QTest::newRow("unpadded, no newline")
+            << LockFile::Regular << ours << decimalPid(pid, 0) << true;
+    QTest::newRow("pid, program and host on three lines")
+            << LockFile::Regular << ours << decimalPid(pid, 0) + "\nsomeprogram\nsomehost\n"
+            << true;
+    QTest::newRow("four-byte binary pid")
+            << LockFile::Regular << ours
+            << QByteArray(reinterpret_cast<const char *>(&binaryPid), sizeof binaryPid) << true;
+    QTest::newRow("in the second lock directory")
+            << LockFile::InSecondDirectory << ours << decimalPid(pid, 10) + '\n' << true;
+
+    QTest::newRow("process that has ended")
+            << LockFile::Regular << ours << decimalPid(endedProcess(), 10) + '\n' << false;
+    QTest::newRow("garbage") << LockFile::Regular << ours << QByteArray("not a pid\n") << false;
+    QTest::newRow("digits run into letters")
+            << LockFile::Regular << ours << decimalPid(pid, 0) + "x\n" << false;
+    QTest::newRow("too many digits")
+            << LockFile::Regular << ours << QByteArray(4096, '1') << false;
+    QTest::newRow("empty") << LockFile::Regular << ours << QByteArray() << false;
+    QTest::newRow("pid 0") << LockFile::Regular << ours << decimalPid(0, 10) + '\n' << false;
+    QTest::newRow("pid -1") << LockFile::Regular << ours << QByteArray("        -1\n") << false;
+    QTest::newRow("lock of another port")
+            << LockFile::Regular << QStringLiteral("LCK..ttyUSB1") << decimalPid(pid, 10) + '\n'
+            << false;
+    QTest::newRow("no lock file") << LockFile::Absent << ours << QByteArray() << false;
+    // Opening a FIFO for reading waits for a writer: the lookup must not.
+    QTest::newRow("FIFO in place of the lock file")
+            << LockFile::Fifo << ours << QByteArray() << false;
+    QTest::newRow("symbolic link to a lock file naming this process")
+            << LockFile::SymbolicLink << ours << decimalPid(pid, 10) + '\n' << false;
+}
+
+void TestPortOpenAdvice::heldPortNamesTheHolder()
+{
+    QFETCH(LockFile, where);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, namesThisProcess);
+
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    const QString directory = where == LockFile::InSecondDirectory ? second.path() : first.path();
+    const QString path = directory + QLatin1Char('/') + fileName;
+    const QString target = second.filePath(QStringLiteral("elsewhere"));
+    switch (where) {
+    case LockFile::Regular:
+    case LockFile::InSecondDirectory: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+        break;
+    }
+    case LockFile::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        break;
+    case LockFile::SymbolicLink: {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+        QVERIFY(QFile::link(target, path));
+        break;
+    }
+    case LockFile::Absent:
+        break;
+    }
+
+    PortOpenFailure held = failure(QSerialPort::PermissionError,
+                                   QStringLiteral("Permission error while locking the device"),
+                                   false);
+    held.lockHolder = PortLockHolder::find(held.systemLocation, { first.path(), second.path() });
+    const QString line = PortOpenAdvice::text(held);
+    QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
+
+    if (namesThisProcess) {
+        // The kernel's name is cut to 15 bytes; the whole program name is given.
+        const QString program = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")))
+                                        .fileName();
+        QVERIFY(program.startsWith(ownKernelName()));
+        QCOMPARE(line,
+                 QStringLiteral("Reason: Permission error while locking the device. /dev/ttyUSB0 "
+                                "is held by process %1 (%2): close that program, then connect "
+                                "again.")
+                         .arg(QString::number(::getpid()), program));
+    } else {
+        QCOMPARE(held.lockHolder.pid, 0);
+        QVERIFY2(line.contains(QStringLiteral("Another program has /dev/ttyUSB0 open")),
+                 qPrintable(line));
+        QVERIFY2(!line.contains(QStringLiteral("held by")), qPrintable(line));
+    }
 }
 
 void TestPortOpenAdvice::noFailureGivesNoLine()

@@ -60,7 +60,11 @@ private slots:
     void receive();
     void frameSplitAcrossReads_data();
     void frameSplitAcrossReads();
+    void longSyncRunStillStartsAFrame_data();
+    void longSyncRunStillStartsAFrame();
     void shortSettingsFrameCarriesNoLeftoverBytes();
+    void shortFrameCarriesNoLeftoverBytes_data();
+    void shortFrameCarriesNoLeftoverBytes();
     void noiseNeverHidesTheNextFrame();
     void sendPutsExactBytesOnTheLine_data();
     void sendPutsExactBytesOnTheLine();
@@ -237,6 +241,30 @@ void tst_SerialComms::frameSplitAcrossReads()
     QCOMPARE(packetOf(frame), packetOf(record));
 }
 
+void tst_SerialComms::longSyncRunStillStartsAFrame_data()
+{
+    QTest::addColumn<int>("syncBytes");
+    for (int count : { 4, 5, 255, 256, 257, 259, 300, 1000 })
+        QTest::addRow("%d sync bytes", count) << count;
+}
+
+// However long the run of 0xFF, the header follows it directly.
+void tst_SerialComms::longSyncRunStillStartsAFrame()
+{
+    QFETCH(int, syncBytes);
+    const QByteArray ack3 = ack("03");
+    deliver(QByteArray(syncBytes, '\xff') + packetOf(ack3));
+    MessageLog log;
+    QList<int> results;
+    QList<QByteArray> packets;
+    drain(results, packets);
+    QCOMPARE(results, QList<int>({ 1, 0 }));
+    QCOMPARE(packets, QList<QByteArray> { packetOf(ack3) });
+    QCOMPARE(log.lines(),
+             QStringList({ QStringLiteral("got a valid packet! (type: 0"),
+                           QStringLiteral("return") }));
+}
+
 // A type-2 frame shorter than the record is never usable, and the copy handed
 // out holds only its own bytes, never the tail of the record before it.
 void tst_SerialComms::shortSettingsFrameCarriesNoLeftoverBytes()
@@ -264,6 +292,41 @@ void tst_SerialComms::shortSettingsFrameCarriesNoLeftoverBytes()
     for (int i = int(shortPayload.size()); i < PacketFrame::MaxPayload; ++i)
         QVERIFY2(payload[i] == 0, qPrintable(QStringLiteral("payload byte %1").arg(i)));
     QCOMPARE(SettingsRecord::fromPayload(payload).FirmwareVersion(), QString());
+}
+
+void tst_SerialComms::shortFrameCarriesNoLeftoverBytes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("payload");
+
+    QTest::newRow("empty acknowledgement") << int(PacketFrame::Ack) << QByteArray();
+    QTest::newRow("command acknowledgement without its code") << int(PacketFrame::Ack) << hex("05");
+    QTest::newRow("half a gyro reading") << int(PacketFrame::GyroTracker) << hex("fb");
+    QTest::newRow("unknown type") << 9 << hex("0102");
+}
+
+// Whatever its type, the copy handed out holds the frame's own bytes and
+// zeros after them, never the tail of the longer frame before it.
+void tst_SerialComms::shortFrameCarriesNoLeftoverBytes()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, payload);
+
+    deliver(WireFrame::build(9, QByteArray(PacketFrame::MaxPayload, '\x5a')));
+    QCOMPARE(link->receive(), 1);
+    PacketFrame::Buffer frame;
+    link->takePacket(frame);
+
+    // Followed by the next sync run: a zero-length frame completes on its
+    // first byte.
+    const QByteArray wire = WireFrame::build(std::uint8_t(type), payload);
+    deliver(wire + Sync);
+    QCOMPARE(link->receive(), 1);
+    link->takePacket(frame);
+    QCOMPARE(packetOf(frame).toHex(), packetOf(wire).toHex());
+    const auto *received = frame.data() + PacketFrame::PayloadOffset;
+    for (int i = int(payload.size()); i < PacketFrame::MaxPayload; ++i)
+        QVERIFY2(received[i] == 0, qPrintable(QStringLiteral("payload byte %1").arg(i)));
 }
 
 // Random bytes with sync runs, oversize headers and truncated frames: the

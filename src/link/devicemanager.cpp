@@ -178,9 +178,12 @@ void DeviceManager::reportIncompatibleFirmware()
                                    "companion tool..."));
 }
 
+// Each packet acts only on bytes its length byte says it carries; a short
+// frame is logged by the link and otherwise ignored.
 void DeviceManager::handlePacket(const PacketFrame::Buffer &frame)
 {
     const std::uint8_t *payload = frame.data() + PacketFrame::PayloadOffset;
+    const int length = frame[PacketFrame::LengthOffset];
     switch (frame[PacketFrame::TypeOffset]) {
     case PacketFrame::SettingsFromEsc: {
         qDebug() << "got new settings";
@@ -191,24 +194,27 @@ void DeviceManager::handlePacket(const PacketFrame::Buffer &frame)
         break;
     }
     case PacketFrame::Ack:
-        handleAck(payload);
+        handleAck(payload, length);
         break;
     case PacketFrame::GyroTracker:
-        qDebug().nospace() << "read gyro tracker: " << qFromLittleEndian<qint16>(payload);
+        if (length >= 2)
+            qDebug().nospace() << "read gyro tracker: " << qFromLittleEndian<qint16>(payload);
         break;
     default:
         break;
     }
 }
 
-void DeviceManager::handleAck(const std::uint8_t *payload)
+void DeviceManager::handleAck(const std::uint8_t *payload, int length)
 {
+    if (length < 1)
+        return;
     qDebug().nospace() << "got an ack of packet type: " << payload[0];
     if (payload[0] == PacketFrame::SettingsWrite) {
         appendMessage(QStringLiteral("ESC settings write OK..."));
         writeOk = true;
         writePending = false;
-    } else if (payload[0] == PacketFrame::Command) {
+    } else if (payload[0] == PacketFrame::Command && length >= 2) {
         qDebug().nospace() << "got an ack of a command: " << payload[1];
         if (payload[1] < std::size(commandAcks)) {
             const CommandAck &ack = commandAcks[payload[1]];

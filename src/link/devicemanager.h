@@ -69,7 +69,7 @@ public slots:
 
 private:
     void handlePacket(const PacketFrame::Buffer &frame);
-    void handleAck(const std::uint8_t *payload);
+    void handleAck(const std::uint8_t *payload, int length);
     void reportIncompatibleFirmware();
     void checkDeviceStillThere();
     void dropLostPort();

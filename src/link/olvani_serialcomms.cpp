@@ -68,8 +68,11 @@ int Olvani_serialComms::receive()
         const auto b = static_cast<std::uint8_t>(c);
 
         if (b == PacketFrame::SyncByte) {
-            ++syncCount;
-            if (syncCount > 3) {
+            // Saturates: a counter that wrapped would take the 256th 0xFF of
+            // a long run for a header byte and lose the frame behind the run.
+            if (syncCount < PacketFrame::SyncSize)
+                ++syncCount;
+            if (syncCount >= PacketFrame::SyncSize) {
                 headerIndex = 0;
                 payloadIndex = 0;
                 continue;
@@ -130,21 +133,20 @@ int Olvani_serialComms::checkCompletedFrame()
             return 0;
         }
         qDebug().nospace() << "got a valid packet! (type: " << type;
-        lastPacket = rxFrame;
+        copyReceivedBytes(length);
         packetReady = true;
         qDebug().nospace() << "return";
         return 1;
     }
 
     // Settings. Only bytes of this frame may be looked at: a record of the
-    // wrong length is unusable, and the bytes it did not carry are cleared in
-    // the copy handed out, so no earlier frame's bytes can show through.
+    // wrong length is unusable.
     const bool wholeRecord = length == SettingsLength;
     const bool formatOk = wholeRecord && payload[SettingsFormatOffset] == SettingsFormat;
     if (checksumOk) {
         qDebug().nospace() << "got a valid packet! (type: " << type;
         if (formatOk) {
-            lastPacket = rxFrame;
+            copyReceivedBytes(length);
             packetReady = true;
             qDebug().nospace() << "return";
             return 1;
@@ -161,6 +163,8 @@ int Olvani_serialComms::checkCompletedFrame()
     return 0;
 }
 
+// The copy handed out holds this frame's bytes only: the receive buffer still
+// has the tail of longer frames before it, which a short frame must not show.
 void Olvani_serialComms::copyReceivedBytes(int length)
 {
     lastPacket = rxFrame;

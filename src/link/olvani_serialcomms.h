@@ -37,7 +37,7 @@ private:
     int checkCompletedFrame();
     void copyReceivedBytes(int length);
 
-    std::uint8_t syncCount = 0;
+    std::uint8_t syncCount = 0; // 0xFF bytes in a row, counted up to PacketFrame::SyncSize
     std::int32_t headerIndex = -1;
     std::int16_t payloadIndex = 0;
     PacketFrame::Buffer rxFrame {};

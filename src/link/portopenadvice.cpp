@@ -2,6 +2,53 @@
 
 namespace PortOpenAdvice {
 
+namespace {
+constexpr int GroupReadWrite = 0060;
+
+// Joining the node's group gives no access when the node's permission bits
+// deny its group, and is no answer at all when that group is root.
+bool groupCannotGrantAccess(const PortOpenFailure &failure)
+{
+    return failure.nodeMode >= 0
+            && ((failure.nodeMode & GroupReadWrite) != GroupReadWrite || failure.nodeGroupId == 0);
+}
+
+QString udevRuleAdvice(const PortOpenFailure &failure, const QString &device)
+{
+    const QString mode = QString::number(failure.nodeMode, 8).rightJustified(4, QLatin1Char('0'));
+    const QString why = failure.nodeGroupId == 0
+            ? QStringLiteral("it belongs to the group \"root\"")
+            : QStringLiteral("its permissions (%1) give its group no access").arg(mode);
+    const QString group = failure.nodeGroupId == 0 || failure.nodeGroup.isEmpty()
+            ? QStringLiteral("dialout")
+            : failure.nodeGroup;
+    return QStringLiteral("Your user may not use %1, and joining a group would not help: %2. Ask "
+                          "the administrator for access, or add a udev rule that gives the port "
+                          "to the group %3 (your user must be in it), for example the line "
+                          "SUBSYSTEM==\"tty\", KERNEL==\"%4\", GROUP=\"%3\", MODE=\"0660\" in "
+                          "/etc/udev/rules.d/50-serial-port.rules, then unplug the adapter and "
+                          "plug it in again.")
+            .arg(device, why, group, failure.portName);
+}
+
+QString heldPortAdvice(const PortOpenFailure &failure, const QString &device)
+{
+    const PortLockHolder &holder = failure.lockHolder;
+    if (!holder.isFound()) {
+        // The node would open: a lock file or an exclusive open refused it.
+        return QStringLiteral("Another program has %1 open, such as a modem manager or a "
+                              "braille display driver: close that program or stop its "
+                              "service, then connect again.")
+                .arg(device);
+    }
+    const QString process = holder.name.isEmpty()
+            ? QString::number(holder.pid)
+            : QStringLiteral("%1 (%2)").arg(QString::number(holder.pid), holder.name);
+    return QStringLiteral("%1 is held by process %2: close that program, then connect again.")
+            .arg(device, process);
+}
+} // namespace
+
 QString text(const PortOpenFailure &failure)
 {
     if (!failure.isFailure())
@@ -17,7 +64,9 @@ QString text(const PortOpenFailure &failure)
 
     switch (failure.error) {
     case QSerialPort::PermissionError:
-        if (failure.nodeDenied && failure.groupJoinedAfterLogin) {
+        if (failure.nodeDenied && groupCannotGrantAccess(failure)) {
+            line += udevRuleAdvice(failure, device);
+        } else if (failure.nodeDenied && failure.groupJoinedAfterLogin) {
             line += QStringLiteral("Your user is in the group \"%1\" that owns %2, but this "
                                    "login began before it was added: log out and log in again.")
                             .arg(group, device);
@@ -27,15 +76,15 @@ QString text(const PortOpenFailure &failure)
                                    "log in again.")
                             .arg(group, device);
         } else {
-            // The node would open: a lock file or an exclusive open refused it.
-            line += QStringLiteral("Another program has %1 open, such as a modem manager or a "
-                                   "braille display driver: close that program or stop its "
-                                   "service, then connect again.")
-                            .arg(device);
+            line += heldPortAdvice(failure, device);
         }
         break;
     case QSerialPort::DeviceNotFoundError:
-        line += QStringLiteral("The port has gone: check the cable, then press Refresh.");
+        line += QStringLiteral("The port has gone: check the cable, then press Refresh. On "
+                               "Debian and Ubuntu the braille display driver brltty often "
+                               "claims USB serial adapters and removes their port: remove it "
+                               "(sudo apt remove brltty) or disable its udev rules, then plug "
+                               "the adapter in again.");
         break;
     case QSerialPort::OpenError:
         line += QStringLiteral("The port is already open in this program.");

@@ -57,6 +57,8 @@ void inspectNode(PortOpenFailure *failure)
     const group *owner = ::getgrgid(node.st_gid);
     failure->nodeGroup = owner ? QString::fromLocal8Bit(owner->gr_name)
                                : QString::number(node.st_gid);
+    failure->nodeGroupId = node.st_gid;
+    failure->nodeMode = int(node.st_mode & 07777);
     failure->groupJoinedAfterLogin =
             owner && userListedInGroup(*owner) && !processHasGroup(node.st_gid);
 }
@@ -73,5 +75,7 @@ PortOpenFailure PortOpenFailure::capture(const QSerialPort &port, const QString 
 #ifdef Q_OS_UNIX
     inspectNode(&failure);
 #endif
+    if (failure.error == QSerialPort::PermissionError && !failure.nodeDenied)
+        failure.lockHolder = PortLockHolder::find(systemLocation);
     return failure;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "portlockholder.h"
+
 #include <QSerialPort>
 #include <QString>
 
@@ -19,12 +21,19 @@ struct PortOpenFailure
     bool nodeDenied = false;
     // The group that owns the device node (dialout on Debian), or its number.
     QString nodeGroup;
+    qint64 nodeGroupId = -1; // -1: not known
+    // The node's permission bits (0660 as udev leaves an adapter); -1: not known.
+    int nodeMode = -1;
     // The user is listed in nodeGroup, but this process does not have it:
     // the login began before the user was added.
     bool groupJoinedAfterLogin = false;
+    // For a port that another process holds: that process, when its lock
+    // file names one that is still running.
+    PortLockHolder lockHolder;
 
     bool isFailure() const { return error != QSerialPort::NoError; }
 
-    // Takes the port's error and looks at its device node.
+    // Takes the port's error, looks at its device node and, when another
+    // process holds the port, at the lock file that may name it.
     static PortOpenFailure capture(const QSerialPort &port, const QString &systemLocation);
 };
