@@ -11,10 +11,18 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+static bool hasLine(const QStringList &lines, const char *end)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [end](const QString &line) {
+        return line.endsWith(QLatin1String(end));
+    });
+}
 
 class tst_SettingsWrite : public QObject
 {
@@ -32,7 +40,12 @@ private slots:
     void valueTheFormCannotShowIsKept();
     void commandButtons_data();
     void commandButtons();
-    void resetDefaultsDiscardsEditsWithoutReload();
+    void resetDefaultsShowsWhatTheEscRestored();
+    void commandChangesMergeWithEdits_data();
+    void commandChangesMergeWithEdits();
+    void readBackWithoutAnswerKeepsTheForm();
+    void connectWithUnsavedEditsAsksFirst_data();
+    void connectWithUnsavedEditsAsksFirst();
     void gyroTrackerReadingGoesToTheLog();
     void closeQuestion_data();
     void closeQuestion();
@@ -268,14 +281,131 @@ void tst_SettingsWrite::commandButtons()
     QCOMPARE(payloadsOfType(rig.esc, 5).first(), QByteArray(1, char(code)));
 }
 
-void tst_SettingsWrite::resetDefaultsDiscardsEditsWithoutReload()
+// The ESC's own defaults, as the emulated ESC restores them.
+static SettingsRecord restoredDefaults()
+{
+    SettingsRecord restored = EscDefaults::record();
+    restored.setDeadzone(5);
+    restored.setPIDK(0.03f);
+    restored.setGyroAxis(0);
+    return restored;
+}
+
+void tst_SettingsWrite::resetDefaultsShowsWhatTheEscRestored()
+{
+    auto rig = editedRig(); // Deadzone 33, not saved
+    QVERIFY(rig);
+    rig->esc.setCommandEffect(0, [](SettingsRecord &s) { s = restoredDefaults(); });
+
+    rig->probe.ui().pushButton_resetDefaults->click(); // returns once the record is back
+    QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 5);
+    QCOMPARE(rig->probe.ui().spinBox_PIDK->value(), 0.03);
+    QCOMPARE(rig->probe.ui().spinBox_GyroAxis->value(), 0.0);
+    QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
+    QCOMPARE(rig->esc.countOfType(5), 1); // the button sends its command once
+
+    // A later Save of another edit keeps what the ESC restored.
+    QTest::qWait(150); // the worker's post-load lock-out of Save
+    rig->probe.ui().spinBox_BeepVolume->setValue(7);
+    rig->probe.ui().pushButton_saveSettings->click();
+    const SettingsRecord written = rig->esc.lastSettingsWritten().value();
+    QCOMPARE(written.Deadzone(), std::uint16_t(5));
+    QCOMPARE(written.PIDK(), 0.03f);
+    QCOMPARE(written.BeepVolume(), std::int16_t(7));
+}
+
+void tst_SettingsWrite::commandChangesMergeWithEdits_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("Autoset IMU axis") << "pushButton_autoSetIMUAxis" << 3 << "AccelAxis, GyroAxis";
+    QTest::newRow("Set PID defaults") << "pushButton_gyroDefaults" << 1 << "PIDK, PIDI";
+}
+
+// The ESC changes some fields; the user has an unsaved edit of another one.
+// Both end up in the form, and a Save writes both.
+void tst_SettingsWrite::commandChangesMergeWithEdits()
+{
+    QFETCH(QString, button);
+    QFETCH(int, code);
+    QFETCH(QString, changed);
+    auto rig = editedRig(); // Deadzone 33, not saved
+    QVERIFY(rig);
+    const auto changes = [code](SettingsRecord &s) {
+        if (code == 3) { // the detected axes
+            s.setAccelAxis(0);
+            s.setGyroAxis(1);
+        } else { // the default gains
+            s.setPIDK(0.05f);
+            s.setPIDI(0.002f);
+        }
+    };
+    rig->esc.setCommandEffect(std::uint8_t(code), changes);
+
+    rig->window->findChild<QPushButton *>(button)->click();
+    Ui::MainWindow &ui = rig->probe.ui();
+    QCOMPARE(ui.spinBox_Deadzone->value(), 33);
+    QVERIFY(ui.pushButton_saveSettings->isEnabled());
+    QVERIFY(rig->consoleLines().last().contains(QStringLiteral("The ESC changed ") + changed));
+    SettingsRecord expected = editedRecord();
+    changes(expected);
+    QCOMPARE(ui.spinBox_AccelAxis->value(), double(expected.AccelAxis()));
+    QCOMPARE(ui.spinBox_GyroAxis->value(), double(expected.GyroAxis()));
+    QCOMPARE(float(ui.spinBox_PIDK->value()), expected.PIDK());
+
+    ui.pushButton_saveSettings->click();
+    QCOMPARE(rig->esc.lastSettingsWritten().value(), expected);
+    QVERIFY(!ui.pushButton_saveSettings->isEnabled());
+}
+
+void tst_SettingsWrite::readBackWithoutAnswerKeepsTheForm()
 {
     auto rig = editedRig();
     QVERIFY(rig);
-    rig->probe.ui().pushButton_resetDefaults->click();
-    QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
-    QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 33);
-    QTRY_VERIFY(rig->consoleLines().last().endsWith(":\tESC settings write OK..."));
+    // The command is acknowledged, but no usable record comes back.
+    rig->esc.setIncompatibleFirmware(true, QStringLiteral("9.9"));
+    rig->probe.ui().pushButton_autoSetIMUAxis->click();
+    QTRY_VERIFY(hasLine(rig->consoleLines(), "The ESC did not send its settings back after the "
+                                              "command: the form keeps what it had."));
+    QCOMPARE(rig->probe.workingSettings(), editedRecord());
+    QVERIFY(rig->probe.ui().pushButton_saveSettings->isEnabled());
+}
+
+void tst_SettingsWrite::connectWithUnsavedEditsAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<int>("pings");
+    QTest::addColumn<int>("deadzoneAfter");
+    QTest::newRow("Cancel does nothing") << int(QMessageBox::Cancel) << 0 << 0 << 33;
+    QTest::newRow("Discard connects") << int(QMessageBox::Discard) << 0 << 1 << 10;
+    QTest::newRow("Save writes, then connects") << int(QMessageBox::Save) << 2 << 1 << 33;
+}
+
+void tst_SettingsWrite::connectWithUnsavedEditsAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(int, writes);
+    QFETCH(int, pings);
+    QFETCH(int, deadzoneAfter);
+    auto rig = editedRig(); // Deadzone 33, not saved
+    QVERIFY(rig);
+    answerer->clickButton(QMessageBox::StandardButton(answer));
+
+    rig->probe.ui().pushButton_manualConnect->click();
+    QCOMPARE(answerer->seen().size(), 1);
+    QCOMPARE(answerer->seen().first().title, QStringLiteral("Unsaved settings before connecting"));
+    QCOMPARE(answerer->seen().first().text,
+             QStringLiteral("You have unsaved settings, save them before connecting?"));
+    if (pings > 0)
+        QTRY_COMPARE(rig->probe.ui().spinBox_Deadzone->value(), deadzoneAfter);
+    QTest::qWait(300); // whatever the answer sent has reached the ESC
+    QCOMPARE(rig->esc.countOfType(3), writes);
+    QCOMPARE(rig->esc.countOfType(1), pings);
+    QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), deadzoneAfter);
+    QCOMPARE(rig->probe.ui().pushButton_saveSettings->isEnabled(),
+             answer == QMessageBox::Cancel);
 }
 
 void tst_SettingsWrite::gyroTrackerReadingGoesToTheLog()

@@ -3,6 +3,7 @@
 #include "connectedwindow.h"
 #include "modalanswerer.h"
 #include "packetframe.h"
+#include "wireframe.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -105,6 +106,8 @@ private slots:
     void imuMountCancelledStillWrites();
     void imuCommandNeverAcknowledged_data();
     void imuCommandNeverAcknowledged();
+    void imuStageCarriesWhatTheEscDetected();
+    void recordArrivingDuringTheWizardWaits();
     void closeDuringWheelTestStopsAndEnds_data();
     void closeDuringWheelTestStopsAndEnds();
 
@@ -827,6 +830,105 @@ void tst_Wizard::imuCommandNeverAcknowledged()
             : code == 2                    ? rig->window->device().calibrationPending
                                            : rig->window->device().gyroDefaultsPending;
     QVERIFY(pending.load()); // never acknowledged: the flag stays raised
+}
+
+// The ESC detects other axes and restores its gains while the wizard runs:
+// the writes after each command carry what the ESC now holds, with the
+// wizard's own answers.
+void tst_Wizard::imuStageCarriesWhatTheEscDetected()
+{
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setReceiverMode(0);
+        s.setEnableMixing(1);
+        s.setEnableAutoInvert(0);
+        s.setEnableGyro(0);
+        s.setAccelAxis(1);
+        s.setGyroAxis(2);
+    });
+    QVERIFY(rig);
+    const SettingsRecord before = rig->probe.workingSettings();
+    rig->esc.setRecord(before); // the ESC holds what the form holds
+    const auto detected = [](SettingsRecord &s) {
+        s.setAccelAxis(0);
+        s.setGyroAxis(1);
+    };
+    const auto defaultGains = [](SettingsRecord &s) {
+        s.setPIDK(0.05f);
+        s.setPIDI(0.002f);
+        s.setPIDD(0.006f);
+        s.setPIDILim(150.0f);
+    };
+    rig->esc.setCommandEffect(PacketFrame::AutoDetectImuAxes, detected);
+    rig->esc.setCommandEffect(PacketFrame::RestoreGyroPidDefaults, defaultGains);
+
+    ok();
+    no(); // receiver
+    no(); // motors
+    yes(); // IMU
+    yes(); // mounted
+    ok(); // calibrate
+    yes(); // auto invert
+    yes(); // gyroscope
+    yes(); // PID defaults
+    ok();
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().last(), Text::complete);
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), QStringLiteral("C3C2WWC1W"));
+    const QList<SettingsRecord> written = writtenRecords(rig->esc);
+    COMPARE_RECORD(written.at(0), edited(before, [&](SettingsRecord &s) {
+                       detected(s);
+                       s.setEnableAutoInvert(1);
+                   }));
+    COMPARE_RECORD(written.last(), edited(written.at(1), defaultGains));
+    QCOMPARE(written.last().EnableGyro(), std::uint8_t(1));
+}
+
+// A record in another mode arrives while the mixing question is open: the
+// wizard goes on with the user's choices, and its write carries them.
+void tst_Wizard::recordArrivingDuringTheWizardWaits()
+{
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setReceiverMode(1);
+        s.setDeadzone(10);
+    });
+    QVERIFY(rig);
+    SettingsRecord pushed = rig->probe.workingSettings();
+    pushed.setReceiverMode(1);
+    pushed.setDeadzone(77);
+    EmulatedEsc &esc = rig->esc;
+    MainWindow *window = rig->window.get();
+
+    ok();
+    yes(); // receiver
+    answerer->clickButtonText(QStringLiteral("PPM (standard Servo)"));
+    answerer->enqueue([&](QWidget *box) { // the mixing question
+        esc.sendRaw(WireFrame::build(PacketFrame::SettingsFromEsc,
+                                     QByteArray(reinterpret_cast<const char *>(pushed.data()),
+                                                int(SettingsRecord::Size))));
+        QTRY_VERIFY(window->device().newSettings.load()); // arrived, and held
+        QTest::qWait(100); // worker passes that must leave it alone
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+    });
+    answerer->pickEntry(0);
+    answerer->pickEntry(1);
+    no(); // motors
+    no(); // IMU
+    ok();
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().at(4),
+             QStringLiteral("Select the PPM channel to use for forwards-backwards control:"));
+    QVERIFY(drainWire(*rig));
+    const QList<SettingsRecord> written = writtenRecords(rig->esc);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().ReceiverMode(), std::uint8_t(0));
+    QCOMPARE(written.first().Deadzone(), std::uint16_t(20));
+    // The held record is older than the write: the form keeps the wizard's.
+    QTest::qWait(100);
+    QCOMPARE(rig->probe.workingSettings().ReceiverMode(), std::uint8_t(0));
+    QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 20);
 }
 
 void tst_Wizard::closeDuringWheelTestStopsAndEnds_data()

@@ -5,6 +5,7 @@
 #include "modalanswerer.h"
 #include "wireframe.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +48,7 @@ private slots:
     void silentEscEndsAsNothingFound();
     void incompatibleFirmwareIsShownAsPlainText();
     void recordOutsideAnAttemptRefreshesForm();
+    void pictureFollowsTheAuxOutputOfEachRecord();
     void acknowledgedWriteDisablesSave_data();
     void acknowledgedWriteDisablesSave();
     void consoleKeepsOrderAndNumbering();
@@ -145,6 +147,29 @@ void tst_Worker::recordOutsideAnAttemptRefreshesForm()
     QCOMPARE(rig.probe.ui().label_serialPortStatus->text(), status);
     QTest::qWait(100); // nothing more may arrive on the console
     QCOMPARE(rig.consoleLines().size(), lines);
+}
+
+// Records in the same SBUS mode that switch the aux output on and off: the
+// panel's picture follows each one.
+void tst_Worker::pictureFollowsTheAuxOutputOfEachRecord()
+{
+    SettingsRecord record = EscDefaults::record();
+    record.setReceiverMode(2);
+    record.setAuxOutControlSource(16); // "Disable"
+    ConnectedWindow rig(record);
+    rig.window->show();
+    QVERIFY(rig.connect());
+    const auto picture = [&rig] { return rig.probe.ui().deviceProperties->styleSheet(); };
+    QVERIFY(picture().contains("layout_SBUSMode.png"));
+
+    record.setAuxOutControlSource(3);
+    rig.esc.sendRaw(settingsFrame(record));
+    QTRY_COMPARE(rig.probe.ui().comboBox_AuxOutControlSource->currentIndex(), 3);
+    QTRY_VERIFY(picture().contains("layout_SBUS_AUX.png"));
+
+    record.setAuxOutControlSource(16);
+    rig.esc.sendRaw(settingsFrame(record));
+    QTRY_VERIFY(picture().contains("layout_SBUSMode.png"));
 }
 
 void tst_Worker::acknowledgedWriteDisablesSave_data()

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 QT_BEGIN_NAMESPACE
 class QCloseEvent;
@@ -129,6 +130,23 @@ private:
     // progress ends at its next step.
     bool closing() const { return closeState == CloseState::Closing; }
     void closeOpenDialogs();
+    // Waits in short steps until done() or the time is up; false on time-out
+    // or when the window closes meanwhile.
+    bool waitUntil(const std::function<bool()> &done, int timeoutMs);
+
+    // While held, the worker leaves a record from the ESC where it is instead
+    // of loading it over the working copy: the wizard edits that copy, and a
+    // command's read-back merges into it.
+    class RecordHold
+    {
+    public:
+        explicit RecordHold(MainWindow &window) : w(window) { ++w.recordHolds; }
+        ~RecordHold() { --w.recordHolds; }
+        Q_DISABLE_COPY_MOVE(RecordHold)
+
+    private:
+        MainWindow &w;
+    };
 
     // Settings binding
     void rebuildControlSourceLists(int receiverMode);
@@ -140,6 +158,14 @@ private:
     bool hasUnsavedSettings() const;
     void sendWorkingCopy();
     void settleSaveAfterWriteAck();
+    int saveNow();
+    bool settleUnsavedBeforeConnect();
+    // Commands that change the ESC's record, and reading it back after them.
+    void commandWithReadBack(std::uint8_t code, std::atomic<bool> &pending, bool restoresAll);
+    bool readBackRecord(SettingsRecord &answer);
+    void takeCommandResult(const SettingsRecord &before, bool restoresAll, bool showInForm);
+    SettingsRecord knownEscRecord();
+    void setKnownEscRecord(const SettingsRecord &record);
     void reportUnshowableValues(const SettingsRecord &record);
     // Applies one edit to the working copy under its lock.
     template<typename Edit>
@@ -176,8 +202,10 @@ private:
     Ui::MainWindow *ui;
     QList<QSerialPortInfo> portList;
     DeviceManager deviceManager;
-    QMutex settingsMutex; // guards workingSettings between handlers and the worker
+    QMutex settingsMutex; // guards workingSettings and escRecord between GUI and worker
     SettingsRecord workingSettings;
+    SettingsRecord escRecord; // what the ESC holds, as far as the tool knows
+    std::atomic<int> recordHolds { 0 };
     std::atomic<int> connectTicks { 0 };
     bool sourceListsUpdating = false;
     std::atomic<float> driveValues[2] = { { 0.0f }, { 0.0f } }; // forward-backward, left-right

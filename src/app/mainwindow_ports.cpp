@@ -58,7 +58,7 @@ int MainWindow::tryPort(const QSerialPortInfo &info)
 void MainWindow::on_pushButton_manualConnect_clicked()
 {
     const int index = ui->comboBox_serialPorts->currentIndex();
-    if (index < 0 || index >= portList.size())
+    if (index < 0 || index >= portList.size() || !settleUnsavedBeforeConnect())
         return;
     if (tryPort(portList.at(index)) == 1)
         connectTicks.store(AttemptPasses);
@@ -68,6 +68,8 @@ void MainWindow::on_pushButton_autoConnect_clicked()
 {
     // The port list must not change under the loop: the controls that would
     // change it or start another attempt stay locked until the search is over.
+    if (!settleUnsavedBeforeConnect())
+        return;
     const BusyScope busy(*this);
     refreshPortList();
     for (int i = 0; i < portList.size() && !closing(); ++i) {

@@ -90,7 +90,8 @@ bool MainWindow::runConnectionStep()
         }
         return false;
     }
-    if (found) {
+    // While held (the wizard runs, a command is read back), the record waits.
+    if (found && recordHolds.load() == 0) {
         reportUnshowableValues(takeReceivedSettings());
         postSaveDisabled();
         return true;
@@ -105,6 +106,7 @@ SettingsRecord MainWindow::takeReceivedSettings()
         QMutexLocker locker(&settingsMutex);
         deviceManager.takeSettings(workingSettings);
         received = workingSettings;
+        escRecord = received;
     }
     loadSettingsFields();
     return received;

@@ -23,7 +23,7 @@ struct CommandAck
 
 // Console text and cleared flag of each acknowledged command code.
 const CommandAck commandAcks[] = {
-    { "ESC settings write OK...", nullptr },
+    { "ESC settings write OK...", &DeviceManager::restoreDefaultsPending },
     { "Gyro PID settings returned to defaults.", &DeviceManager::gyroDefaultsPending },
     { "Gyro offsets calibrated...", &DeviceManager::calibrationPending },
     { "IMU axis auto-detect complete...", &DeviceManager::axisDetectPending },
@@ -133,6 +133,11 @@ void DeviceManager::sendSettings(const SettingsRecord &record)
     frame[PacketFrame::LengthOffset] = SettingsRecord::Size;
     std::memcpy(frame.data() + PacketFrame::PayloadOffset, record.data(), SettingsRecord::Size);
     link.sendPacket(frame);
+}
+
+void DeviceManager::requestSettings()
+{
+    link.sendPing();
 }
 
 void DeviceManager::takeSettings(SettingsRecord &destination)

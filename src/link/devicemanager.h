@@ -38,6 +38,8 @@ public:
     bool isDriving() const { return driving; }
     void sendCommand(std::uint8_t code);
     void sendSettings(const SettingsRecord &record);
+    // Asks the ESC for its record: it answers a ping with a settings packet.
+    void requestSettings();
 
     void takeSettings(SettingsRecord &destination);
     void appendMessage(const QString &text);
@@ -53,6 +55,7 @@ public:
     std::atomic<bool> axisDetectPending { false };
     std::atomic<bool> calibrationPending { false };
     std::atomic<bool> gyroDefaultsPending { false };
+    std::atomic<bool> restoreDefaultsPending { false };
     std::atomic<bool> writeOk { false };
     std::atomic<bool> settingsReceived { false };
 

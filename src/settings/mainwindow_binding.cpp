@@ -185,6 +185,9 @@ void MainWindow::loadSettingsFields()
     loadFloat(ui->spinBox_PIDILim, s.PIDILim());
     loadFloat(ui->spinBox_PIDD, s.PIDD());
 
+    // The picture follows the record, whichever handlers the load fired: a
+    // record in the same mode can switch the aux output on or off.
+    QMetaObject::invokeMethod(this, [this] { updateWiringDiagram(); }, Qt::AutoConnection);
     // Loading fired the handlers, which enabled Save; a fresh record is saved.
     QMetaObject::invokeMethod(this, [this] { setSaveEnabled(false); }, Qt::AutoConnection);
 }

@@ -26,6 +26,7 @@ int MainWindow::writeSettings()
         sendWorkingCopy();
         waitMs(AckWaitMs);
         if (!deviceManager.writePending.load()) {
+            setKnownEscRecord(lastSentRecord);
             settleSaveAfterWriteAck();
             return 0;
         }
@@ -69,19 +70,41 @@ bool MainWindow::hasUnsavedSettings() const
 
 void MainWindow::on_pushButton_saveSettings_clicked()
 {
+    saveNow();
+}
+
+// What Save does: the record once, then the write with its retries.
+int MainWindow::saveNow()
+{
     deviceManager.sendSettings(settingsSnapshot());
-    writeSettings();
+    return writeSettings();
+}
+
+// A new connection reloads the form: edits not yet written are not dropped
+// without asking. False when the user cancelled, or the write failed.
+bool MainWindow::settleUnsavedBeforeConnect()
+{
+    if (!hasUnsavedSettings())
+        return true;
+    const auto answer = QMessageBox::question(
+            this, QStringLiteral("Unsaved settings before connecting"),
+            QStringLiteral("You have unsaved settings, save them before connecting?"),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (answer == QMessageBox::Save)
+        return saveNow() == 0;
+    return answer == QMessageBox::Discard;
 }
 
 void MainWindow::on_pushButton_resetDefaults_clicked()
 {
     setSaveEnabled(false);
-    deviceManager.sendCommand(PacketFrame::RestoreDefaults);
+    commandWithReadBack(PacketFrame::RestoreDefaults, deviceManager.restoreDefaultsPending, true);
 }
 
 void MainWindow::on_pushButton_gyroDefaults_clicked()
 {
-    deviceManager.sendCommand(PacketFrame::RestoreGyroPidDefaults);
+    commandWithReadBack(PacketFrame::RestoreGyroPidDefaults, deviceManager.gyroDefaultsPending,
+                        false);
 }
 
 void MainWindow::on_pushButton_caliubrateIMU_clicked()
@@ -91,7 +114,7 @@ void MainWindow::on_pushButton_caliubrateIMU_clicked()
 
 void MainWindow::on_pushButton_autoSetIMUAxis_clicked()
 {
-    deviceManager.sendCommand(PacketFrame::AutoDetectImuAxes);
+    commandWithReadBack(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending, false);
 }
 
 void MainWindow::on_pushButton_gyroTrackerReset_clicked()
@@ -122,7 +145,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
                     QStringLiteral("You have unsaved settings, save them now?"),
                     QMessageBox::Save | QMessageBox::Discard, QMessageBox::NoButton);
             if (answer == QMessageBox::Save)
-                on_pushButton_saveSettings_clicked();
+                saveNow();
         }
         closeState = CloseState::Closing;
         endDriving();

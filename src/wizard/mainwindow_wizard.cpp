@@ -102,7 +102,11 @@ void MainWindow::on_pushButton_setupWizard_clicked()
 {
     {
         const BusyScope busy(*this);
-        runSetupWizard();
+        {
+            // A record the ESC sends meanwhile waits for the wizard's end.
+            const RecordHold hold(*this);
+            runSetupWizard();
+        }
         // However it ended, the wheels stop before anything else happens.
         deviceManager.sendStopIfDriving();
         loadSettingsFields();
@@ -131,7 +135,11 @@ void MainWindow::runSetupWizard()
 // has told the user already, and the wizard ends without a word of its own.
 bool MainWindow::wizardWritePoint()
 {
-    return !closing() && writeSettings() == 0;
+    if (closing())
+        return false;
+    // A record held back since the wizard began is older than this write.
+    deviceManager.newSettings.store(false);
+    return writeSettings() == 0;
 }
 
 bool MainWindow::commandWithRetries(std::uint8_t code, std::atomic<bool> &pending)
@@ -397,10 +405,14 @@ bool MainWindow::runImuSetup()
                           "robot on a cradle (so its wheels don't touch the ground). Make sure it "
                           "is stable.\n\nThe robot must be the right way up."));
 
+    // The detection changes the ESC's axes: read them back, so the later
+    // writes carry them and not the old ones.
+    const SettingsRecord beforeDetection = knownEscRecord();
     if (!commandWithRetries(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending)) {
         notice(QStringLiteral("ERROR unable to auto-calibrate IMU axis. Wizard will now exit..."));
         return false;
     }
+    takeCommandResult(beforeDetection, false, false);
     if (!commandWithRetries(PacketFrame::CalibrateGyroOffsets, deviceManager.calibrationPending)) {
         notice(QStringLiteral(
                        "ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit..."));
@@ -421,12 +433,15 @@ bool MainWindow::runImuSetup()
             return false;
         if (askYesNo(QStringLiteral("Would you like to set the default gyroscope PID "
                                     "parameters?\n\n(The gyro-stabilisation uses a PID algorithm, "
-                                    "if unsure click yes)"))
-            && !commandWithRetries(PacketFrame::RestoreGyroPidDefaults,
-                                   deviceManager.gyroDefaultsPending)) {
-            notice(QStringLiteral("ERROR unable set gyro PID defaults. \n\nRecommend resetting "
-                                  "these manually!\n\nWizard will now exit..."));
-            return false;
+                                    "if unsure click yes)"))) {
+            const SettingsRecord beforeDefaults = knownEscRecord();
+            if (!commandWithRetries(PacketFrame::RestoreGyroPidDefaults,
+                                    deviceManager.gyroDefaultsPending)) {
+                notice(QStringLiteral("ERROR unable set gyro PID defaults. \n\nRecommend "
+                                      "resetting these manually!\n\nWizard will now exit..."));
+                return false;
+            }
+            takeCommandResult(beforeDefaults, false, false); // the restored gains
         }
         editSettings([](SettingsRecord &s) { s.setEnableGyro(1); });
     } else {

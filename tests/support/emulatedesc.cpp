@@ -112,6 +112,12 @@ void EmulatedEsc::readFromTool()
     }
 }
 
+void EmulatedEsc::setCommandEffect(std::uint8_t code, RecordEdit effect)
+{
+    QMutexLocker locker(&lock);
+    commandEffects.insert(code, std::move(effect));
+}
+
 void EmulatedEsc::answer(const EscFrameReader::Frame &frame)
 {
     {
@@ -150,6 +156,11 @@ void EmulatedEsc::answer(const EscFrameReader::Frame &frame)
         const std::uint8_t code = frame.payload.isEmpty() ? 0 : std::uint8_t(frame.payload.at(0));
         QByteArray reply;
         if (now.acknowledgeCommands && !now.unacknowledgedCodes.contains(code)) {
+            {
+                QMutexLocker locker(&lock);
+                if (const auto effect = commandEffects.value(code))
+                    effect(current);
+            }
             const char ack[] = { char(PacketFrame::Command), char(code) };
             reply += answerFrame(PacketFrame::Ack, QByteArray(ack, 2), now);
         }

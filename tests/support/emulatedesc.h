@@ -4,6 +4,7 @@
 #include "settingsrecord.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class PtyPair;
@@ -60,6 +62,11 @@ public:
     void setSplitAnswers(int chunkSize, int chunkDelayMs = 5);
     // Puts noise bytes and a header with an oversize length before each answer.
     void setNoise(bool noise);
+
+    // What an acknowledged command does to the ESC's record (restore defaults,
+    // detect the IMU axes, ...): the edit runs on the record before the ack.
+    using RecordEdit = std::function<void(SettingsRecord &)>;
+    void setCommandEffect(std::uint8_t code, RecordEdit effect);
 
     // Pushes arbitrary bytes at the tool, behind any answer still queued.
     void sendRaw(const QByteArray &bytes);
@@ -131,6 +138,7 @@ private:
     SettingsRecord current;
     QList<ReceivedFrame> log;
     std::optional<SettingsRecord> lastWritten;
+    QHash<std::uint8_t, RecordEdit> commandEffects;
     QList<QByteArray> rawToSend; // sendRaw() to the thread
     bool closeRequested = false; // closeSide() to the thread
 };
