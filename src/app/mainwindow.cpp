@@ -55,8 +55,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
                               ui->pushButton_autoSetIMUAxis, ui->pushButton_setupWizard,
                               ui->pushButton_autoConnect, ui->pushButton_manualConnect,
                               ui->button_refresh, ui->comboBox_serialPorts });
-    // A vanished adapter ends driving: the keys held no longer mean anything.
-    connect(&deviceManager, &DeviceManager::portLost, this, &MainWindow::endDriving);
+    connect(&deviceManager, &DeviceManager::portLost, this, &MainWindow::onPortLost);
+    reconnectWatch.setHandler([this](const QSerialPortInfo &adapter) { return reconnectTo(adapter); });
 
     ui->pushButton_saveSettings->setEnabled(false);
 }

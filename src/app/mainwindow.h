@@ -3,6 +3,7 @@
 #include "controllock.h"
 #include "devicemanager.h"
 #include "postqueue.h"
+#include "reconnectwatch.h"
 #include "settingsrecord.h"
 
 #include <QList>
@@ -111,6 +112,14 @@ private:
     void driveStep();
     void stopDriving();
     void endDriving();
+    // The adapter vanished, and the reconnect when it comes back.
+    void onPortLost();
+    bool reconnectTo(const QSerialPortInfo &adapter);
+    void reconnectFoundNothing();
+    void reportKeptEdits(const SettingsRecord &received);
+    void stopReconnecting();
+    // Says at once that no ESC is connected, instead of writing into nothing.
+    bool refuseWhenDisconnected();
     void waitMs(int milliseconds);
 
     // One operation that waits (a write, a search, the wizard): while any
@@ -226,5 +235,11 @@ private:
     // the working copy saved only if it equals every one of them.
     SettingsRecord lastSentRecord;
     bool sentRecordsDiffer = false;
+    ReconnectWatch reconnectWatch;
+    int reconnectOpenFailures = 0;
+    // Set for an attempt the tool started itself after the adapter came back;
+    // read by the worker when the attempt ends.
+    std::atomic<bool> reconnecting { false };
+    std::atomic<bool> keepEditsOnFind { false };
     PostQueue guiCalls; // the worker's calls into the GUI thread, in order
 };

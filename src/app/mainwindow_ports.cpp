@@ -24,6 +24,7 @@ void MainWindow::on_button_refresh_clicked()
 
 void MainWindow::on_comboBox_serialPorts_activated(int index)
 {
+    stopReconnecting(); // the user has chosen for themselves
     // Refresh, but keep the port the user has just chosen current, so that
     // Manual Connect opens that one.
     const QString chosen = index >= 0 && index < portList.size() ? portList.at(index).portName()
@@ -60,6 +61,7 @@ void MainWindow::on_pushButton_manualConnect_clicked()
     const int index = ui->comboBox_serialPorts->currentIndex();
     if (index < 0 || index >= portList.size() || !settleUnsavedBeforeConnect())
         return;
+    stopReconnecting();
     if (tryPort(portList.at(index)) == 1)
         connectTicks.store(AttemptPasses);
 }
@@ -70,6 +72,7 @@ void MainWindow::on_pushButton_autoConnect_clicked()
     // change it or start another attempt stay locked until the search is over.
     if (!settleUnsavedBeforeConnect())
         return;
+    stopReconnecting();
     const BusyScope busy(*this);
     refreshPortList();
     for (int i = 0; i < portList.size() && !closing(); ++i) {

@@ -63,9 +63,25 @@ bool MainWindow::runConnectionStep()
         // A new attempt may restart the count meanwhile; then leave it alone.
         if (!connectTicks.compare_exchange_strong(n, n - 1))
             return false;
+        const bool reconnect = reconnecting.load();
         if (found) {
-            const SettingsRecord received = takeReceivedSettings();
+            reconnecting.store(false);
             const QString port = deviceManager.portName();
+            if (keepEditsOnFind.exchange(false)) {
+                // Found again with edits in the form: keep them, unwritten.
+                SettingsRecord received;
+                deviceManager.takeSettings(received);
+                {
+                    const QMutexLocker locker(&settingsMutex);
+                    escRecord = received;
+                }
+                postSetText(ui->label_serialPortStatus, QStringLiteral("Connected to ") + port);
+                consoleLog(QStringLiteral("ESC found on ") + port);
+                guiCalls.post([this, received] { reportKeptEdits(received); });
+                connectTicks.store(0);
+                return false;
+            }
+            const SettingsRecord received = takeReceivedSettings();
             postSetText(ui->label_serialPortStatus, QStringLiteral("Connected to ") + port);
             consoleLog(QStringLiteral("ESC found on ") + port);
             reportUnshowableValues(received);
@@ -75,6 +91,15 @@ bool MainWindow::runConnectionStep()
         }
         if (n - 1 == 0) {
             const QString port = deviceManager.portName();
+            if (reconnect) {
+                // The adapter came back without an answering ESC: the form
+                // and its edits stay, and the tool watches for the next plug.
+                reconnecting.store(false);
+                keepEditsOnFind.store(false);
+                consoleLog(QStringLiteral("Nothing found on ") + port);
+                guiCalls.post([this] { reconnectFoundNothing(); });
+                return false;
+            }
             postSetText(ui->label_serialPortStatus, QStringLiteral("Failed to connect to ") + port);
             consoleLog(QStringLiteral("Nothing found on ") + port);
             QMetaObject::invokeMethod(ui->deviceProperties, "hide", Qt::QueuedConnection);

@@ -69,6 +69,10 @@ int DeviceManager::connectToPort(QSerialPortInfo info)
 {
     if (openPort(info) != 1)
         return -1;
+    if (stopOwed) {
+        stopOwed = false;
+        sendDrive(0.0f, 0.0f);
+    }
     link.sendPing();
     return 1;
 }
@@ -88,8 +92,15 @@ void DeviceManager::dropLostPort()
 {
     hangupWatch.stop();
     serialPort.close();
+    stopOwed = stopOwed || driving;
     driving = false;
     emit portLost();
+}
+
+QSerialPortInfo DeviceManager::currentPort() const
+{
+    QMutexLocker locker(&portInfoLock);
+    return portInfo;
 }
 
 QString DeviceManager::portName() const

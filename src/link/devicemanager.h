@@ -46,6 +46,8 @@ public:
 
     // Name of the port last passed to openPort; safe from any thread.
     QString portName() const;
+    // The port last passed to openPort; GUI thread.
+    QSerialPortInfo currentPort() const;
     // Why the last openPort failed; no failure after a successful open.
     // GUI thread only.
     PortOpenFailure lastOpenFailure() const { return openFailure; }
@@ -86,4 +88,7 @@ private:
     QMutex settingsLock;
     SettingsRecord receivedSettings;
     bool driving = false; // the last drive packet on the open port was not a stop
+    // The port was lost while the robot drove: the next connection begins
+    // with a stop, as the ESC may still act on the last drive packet.
+    bool stopOwed = false;
 };

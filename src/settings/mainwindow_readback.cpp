@@ -44,6 +44,8 @@ void MainWindow::setKnownEscRecord(const SettingsRecord &record)
 void MainWindow::commandWithReadBack(std::uint8_t code, std::atomic<bool> &pending,
                                      bool restoresAll)
 {
+    if (refuseWhenDisconnected())
+        return;
     const BusyScope busy(*this);
     const RecordHold hold(*this);
     const SettingsRecord before = knownEscRecord();

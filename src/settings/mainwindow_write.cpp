@@ -14,6 +14,8 @@ constexpr int AckWaitMs = 250;
 
 int MainWindow::writeSettings()
 {
+    if (refuseWhenDisconnected())
+        return -1;
     const BusyScope busy(*this);
     // A new write: only the records it sends decide whether its ack saves.
     lastSentRecord = settingsSnapshot();
@@ -97,6 +99,8 @@ bool MainWindow::settleUnsavedBeforeConnect()
 
 void MainWindow::on_pushButton_resetDefaults_clicked()
 {
+    if (refuseWhenDisconnected())
+        return; // the edits stay unsaved: nothing was reset
     setSaveEnabled(false);
     commandWithReadBack(PacketFrame::RestoreDefaults, deviceManager.restoreDefaultsPending, true);
 }
@@ -109,6 +113,8 @@ void MainWindow::on_pushButton_gyroDefaults_clicked()
 
 void MainWindow::on_pushButton_caliubrateIMU_clicked()
 {
+    if (refuseWhenDisconnected())
+        return;
     deviceManager.sendCommand(PacketFrame::CalibrateGyroOffsets);
 }
 
@@ -138,6 +144,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (closeState == CloseState::Open) {
         closeState = CloseState::Asking;
+        stopReconnecting();
         endDriving();
         if (hasUnsavedSettings()) {
             const auto answer = QMessageBox::question(

@@ -25,6 +25,7 @@ public:
     int connectTicks() const { return w.connectTicks.load(); }
     float driveValue(int index) const { return w.driveValues[index].load(); }
     const QList<QSerialPortInfo> &portList() const { return w.portList; }
+    int reconnectListings() const { return w.reconnectWatch.listings(); }
     void refreshPortList() { w.refreshPortList(); }
 
     // Shows these ports in the list as a refresh would (pseudo-terminals are

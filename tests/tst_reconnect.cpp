@@ -1,0 +1,254 @@
+// A USB adapter pulled out and plugged in again: the window says the ESC is
+// gone, stops the robot, keeps the form, and connects again by itself to the
+// same adapter only, keeping edits not yet written.
+#include "emulatedesc.h"
+#include "escdefaults.h"
+#include "fakeusbports.h"
+#include "mainwindow.h"
+#include "mainwindowprobe.h"
+#include "modalanswerer.h"
+#include "packetframe.h"
+#include "ptypair.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One fake adapter with an ESC behind it.
+struct Adapter
+{
+    explicit Adapter(const SettingsRecord &record) : esc(pty) { esc.setRecord(record); }
+    PtyPair pty;
+    EmulatedEsc esc;
+    int number = -1; // ttyUSB<number>
+};
+
+UsbIdentity identity(const QString &serial)
+{
+    UsbIdentity id;
+    id.serialNumber = serial;
+    return id;
+}
+
+SettingsRecord recordWithDeadzone(int deadzone)
+{
+    SettingsRecord record = EscDefaults::record();
+    record.setDeadzone(std::uint16_t(deadzone));
+    return record;
+}
+
+} // namespace
+
+class tst_Reconnect : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { FakeUsbPorts::enterForTestMain(); }
+
+private slots:
+    void init();
+    void cleanup();
+    void unplugSaysSoAndKeepsTheForm();
+    void sameAdapterReconnects_data();
+    void sameAdapterReconnects();
+    void drivingAtUnplugStopsFirstOnReplug();
+    void otherAdapterIsNeverTaken();
+    void portsAreListedOnlyWhileDisconnected();
+
+private:
+    Adapter &plug(const SettingsRecord &record, const QString &serial);
+    void unplug(Adapter &adapter);
+    // Opens the window and connects it to ttyUSB0 as the user would.
+    void connectWindow();
+    bool hasLine(const QString &text) const;
+    Ui::MainWindow &ui() { return probe->ui(); }
+    QString status() { return ui().label_serialPortStatus->text(); }
+
+    std::unique_ptr<FakeUsbPorts> ports;
+    std::vector<std::unique_ptr<Adapter>> adapters;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowProbe> probe;
+    std::unique_ptr<ModalAnswerer> answerer;
+};
+
+void tst_Reconnect::init()
+{
+    QVERIFY(QSerialPortInfo::availablePorts().isEmpty());
+    ports = std::make_unique<FakeUsbPorts>();
+    answerer = std::make_unique<ModalAnswerer>();
+}
+
+void tst_Reconnect::cleanup()
+{
+    QCOMPARE(answerer->unanswered(), 0);
+    QCOMPARE(answerer->pending(), 0);
+    answerer.reset();
+    probe.reset();
+    window.reset();
+    ports.reset();
+    adapters.clear();
+}
+
+Adapter &tst_Reconnect::plug(const SettingsRecord &record, const QString &serial)
+{
+    adapters.push_back(std::make_unique<Adapter>(record));
+    Adapter &adapter = *adapters.back();
+    const QString device = ports->addPort(adapter.pty.slavePath(), identity(serial));
+    adapter.number = device.mid(int(qstrlen("/dev/ttyUSB"))).toInt();
+    return adapter;
+}
+
+// As a pulled cable: the device hangs up and leaves the port list.
+void tst_Reconnect::unplug(Adapter &adapter)
+{
+    adapter.esc.closeSide();
+    ports->removePort(adapter.number);
+}
+
+void tst_Reconnect::connectWindow()
+{
+    window = std::make_unique<MainWindow>();
+    probe = std::make_unique<MainWindowProbe>(*window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ui().button_refresh->click();
+    ui().pushButton_manualConnect->click();
+    QTRY_COMPARE(status(), QStringLiteral("Connected to ttyUSB0"));
+    QTest::qWait(150); // the worker's post-load lock-out of Save
+}
+
+bool tst_Reconnect::hasLine(const QString &text) const
+{
+    const QStringList lines = probe->ui().ConsoleOut->toPlainText().split(QLatin1Char('\n'));
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [&text](const QString &line) { return line.endsWith(text); });
+}
+
+void tst_Reconnect::unplugSaysSoAndKeepsTheForm()
+{
+    Adapter &adapter = plug(EscDefaults::record(), QStringLiteral("A1"));
+    connectWindow();
+    ui().spinBox_Deadzone->setValue(33);
+
+    unplug(adapter);
+    QTRY_COMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
+    QVERIFY(hasLine(QStringLiteral(":\tLost the ESC on ttyUSB0: the adapter was unplugged, or its "
+                                   "power failed. The tool connects again when it comes back.")));
+    QVERIFY(ui().deviceProperties->isVisible());
+    QCOMPARE(ui().spinBox_Deadzone->value(), 33);
+    QCOMPARE(probe->workingSettings().Deadzone(), std::uint16_t(33));
+    QVERIFY(ui().pushButton_saveSettings->isEnabled());
+
+    // Save says at once that nothing is there to write to.
+    answerer->clickButton(QMessageBox::Ok);
+    ui().pushButton_saveSettings->click();
+    QCOMPARE(answerer->seen().size(), 1);
+    QCOMPARE(answerer->seen().first().title, QStringLiteral("No ESC connected"));
+    QVERIFY(ui().pushButton_saveSettings->isEnabled());
+}
+
+void tst_Reconnect::sameAdapterReconnects_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("nothing unsaved: the record loads") << false;
+    QTest::newRow("unsaved edits are kept") << true;
+}
+
+void tst_Reconnect::sameAdapterReconnects()
+{
+    QFETCH(bool, edited);
+    Adapter &first = plug(EscDefaults::record(), QStringLiteral("A1"));
+    connectWindow();
+    if (edited)
+        ui().spinBox_Deadzone->setValue(33);
+    unplug(first);
+    QTRY_COMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
+
+    plug(recordWithDeadzone(44), QStringLiteral("A1")); // the same adapter, its ESC changed
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected to ttyUSB0"), 8000);
+    QVERIFY(hasLine(QStringLiteral(":\tSearching for device on ttyUSB0")));
+    QVERIFY(hasLine(QStringLiteral(":\tESC found on ttyUSB0")));
+    if (!edited) {
+        QTRY_COMPARE(ui().spinBox_Deadzone->value(), 44);
+        QTRY_VERIFY(!ui().pushButton_saveSettings->isEnabled());
+        return;
+    }
+    QTRY_VERIFY(hasLine(QStringLiteral(":\tThe ESC and the form differ in: Deadzone")));
+    QVERIFY(hasLine(QStringLiteral(":\tFound the ESC again on ttyUSB0: your changes are kept in "
+                                   "the form, not yet written.")));
+    QTest::qWait(200); // worker passes that must leave the form alone
+    QCOMPARE(ui().spinBox_Deadzone->value(), 33);
+    QCOMPARE(probe->workingSettings().Deadzone(), std::uint16_t(33));
+    QVERIFY(ui().pushButton_saveSettings->isEnabled());
+}
+
+void tst_Reconnect::drivingAtUnplugStopsFirstOnReplug()
+{
+    Adapter &first = plug(EscDefaults::record(), QStringLiteral("A1"));
+    connectWindow();
+    ui().checkBox_EnableKeyboardControls->setChecked(true);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->setFocus();
+    QTest::keyPress(window.get(), Qt::Key_Up);
+    QTRY_VERIFY(first.esc.countOfType(PacketFrame::Drive) >= 2);
+
+    unplug(first);
+    QTRY_COMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
+    QCOMPARE(probe->driveValue(0), 0.0f);
+    Adapter &second = plug(EscDefaults::record(), QStringLiteral("A1"));
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected to ttyUSB0"), 8000);
+
+    const auto frames = second.esc.receivedFrames();
+    QVERIFY(frames.size() >= 2);
+    QCOMPARE(int(frames.at(0).type), int(PacketFrame::Drive));
+    QCOMPARE(frames.at(0).payload, QByteArray(8, '\0'));
+    QCOMPARE(int(frames.at(1).type), int(PacketFrame::Ping));
+}
+
+void tst_Reconnect::otherAdapterIsNeverTaken()
+{
+    Adapter &first = plug(EscDefaults::record(), QStringLiteral("A1"));
+    connectWindow();
+    unplug(first);
+    QTRY_COMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
+
+    Adapter &other = plug(EscDefaults::record(), QStringLiteral("B2")); // takes ttyUSB0
+    QCOMPARE(other.number, 0);
+    QTest::qWait(2500);
+    QCOMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
+    QCOMPARE(other.esc.frameCount(), 0);
+
+    // The lost adapter itself, now under another name, is known by its serial.
+    plug(EscDefaults::record(), QStringLiteral("A1"));
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected to ttyUSB1"), 8000);
+    QCOMPARE(other.esc.frameCount(), 0);
+}
+
+void tst_Reconnect::portsAreListedOnlyWhileDisconnected()
+{
+    Adapter &first = plug(EscDefaults::record(), QStringLiteral("A1"));
+    connectWindow();
+    QTest::qWait(1500);
+    QCOMPARE(probe->reconnectListings(), 0);
+
+    unplug(first);
+    QTRY_VERIFY_WITH_TIMEOUT(probe->reconnectListings() >= 2, 4000);
+    plug(EscDefaults::record(), QStringLiteral("A1"));
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected to ttyUSB0"), 8000);
+    const int listed = probe->reconnectListings();
+    QTest::qWait(1500);
+    QCOMPARE(probe->reconnectListings(), listed);
+}
+
+QTEST_MAIN(tst_Reconnect)
+#include "tst_reconnect.moc"
