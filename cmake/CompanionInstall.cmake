@@ -1,10 +1,12 @@
 # Installs the program as a desktop program: the binary, its .desktop entry,
-# its icon in the hicolor sizes and its AppStream metainfo; and packages that
+# its icon in the hicolor sizes, its AppStream metainfo and the licence in
+# Debian's copyright file; and packages that
 # as a .deb (cpack -G DEB) depending on Debian's Qt runtime packages.
 include(GNUInstallDirs)
 
 set(COMPANION_APP_ID "com.torvan.esc_companion")
 set(COMPANION_ICON_NAME "torvanesc-companion")
+set(COMPANION_PACKAGE_NAME "torvanesc-companion")
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/${COMPANION_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -13,6 +15,10 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/${COMPANION_APP_ID}.metai
                ${PROJECT_BINARY_DIR}/${COMPANION_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${COMPANION_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The licence, as Debian's machine-readable copyright file of the package.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${COMPANION_PACKAGE_NAME})
 
 foreach(size 16 32 48 64 128)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/app/${size}x${size}.png
@@ -27,7 +33,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/app/torvanesc-companion.png
 set(COMPANION_PACKAGE_MAINTAINER "TorvanESC Companion developers <companion@torvan.invalid>"
     CACHE STRING "Maintainer named in the .deb")
 
-set(CPACK_PACKAGE_NAME "torvanesc-companion")
+set(CPACK_PACKAGE_NAME ${COMPANION_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Torvan")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY

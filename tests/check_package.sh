@@ -2,8 +2,9 @@
 # Builds the .deb from a configured and built tree, unpacks it into a scratch
 # directory and checks that it holds a working desktop program: the binary
 # starts from the unpacked tree and keeps running, the .desktop entry, the
-# icons and the metainfo are there and valid, and the dependencies name
-# Debian's Qt runtime packages.
+# icons and the metainfo are there and valid, the copyright file and the
+# metainfo give the licence, and the dependencies name Debian's Qt runtime
+# packages.
 #   tests/check_package.sh BUILD_DIR
 set -uo pipefail
 
@@ -56,9 +57,21 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/torvanesc-companion
 desktop=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+copyright=$root/usr/share/doc/torvanesc-companion/copyright
+licence=GPL-3.0-or-later
 [[ -x $program ]] || fail "no executable usr/bin/torvanesc-companion"
 [[ -f $desktop ]] || fail "no usr/share/applications/$app_id.desktop"
 [[ -f $metainfo ]] || fail "no usr/share/metainfo/$app_id.metainfo.xml"
+if [[ -f $copyright ]]; then
+    # Debian's machine-readable format: the first stanza names the format,
+    # and the stanza for all files gives the program's licence.
+    head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in Debian's machine-readable format"
+    grep -A2 -x 'Files: \*' "$copyright" | grep -qx "License: $licence" ||
+        fail "the copyright file does not give $licence for all files"
+else
+    fail "no usr/share/doc/torvanesc-companion/copyright"
+fi
 
 # Each icon where its size says, and of that size (PNG: width and height
 # are the big-endian words at bytes 16 and 20).
@@ -88,6 +101,8 @@ fi
 if [[ -f $metainfo ]]; then
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app_id.desktop"
+    grep -q "<project_license>$licence</project_license>" "$metainfo" ||
+        fail "the metainfo does not give the licence $licence"
     if command -v appstreamcli >/dev/null; then
         appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
     else

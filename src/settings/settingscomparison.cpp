@@ -1,0 +1,42 @@
+#include "settingscomparison.h"
+
+#include "settingsformfields.h"
+
+#include <cstring>
+
+namespace SettingsComparison {
+
+namespace {
+
+bool sameValue(const SettingsFormFields::FormField &formField, const SettingsRecord &a,
+               const SettingsRecord &b)
+{
+    if (formField.kind == SettingsFormFields::Kind::Flag) {
+        return (SettingsFormFields::value(a, formField.field) != 0)
+                == (SettingsFormFields::value(b, formField.field) != 0);
+    }
+    const std::size_t offset = formField.field.offset;
+    return std::memcmp(a.data() + offset, b.data() + offset, formField.field.size) == 0;
+}
+
+} // namespace
+
+QList<SettingsDifference> differences(const SettingsRecord &before, const SettingsRecord &after)
+{
+    QList<SettingsDifference> found;
+    for (const SettingsFormFields::FormField &formField : SettingsFormFields::all) {
+        if (sameValue(formField, before, after))
+            continue;
+        found.append({ QLatin1String(formField.field.name), QLatin1String(formField.label),
+                       SettingsFormFields::displayText(formField, before),
+                       SettingsFormFields::displayText(formField, after) });
+    }
+    if (before.FirmwareVersion() != after.FirmwareVersion()) {
+        found.append({ QStringLiteral("FirmwareVersion"),
+                       SettingsFormFields::firmwareVersionLabel(), before.FirmwareVersion(),
+                       after.FirmwareVersion() });
+    }
+    return found;
+}
+
+} // namespace SettingsComparison

@@ -1,0 +1,26 @@
+#pragma once
+
+// Compares two settings records field by field, in the words and texts of the
+// settings form.
+
+#include "settingsrecord.h"
+
+#include <QList>
+#include <QString>
+
+struct SettingsDifference
+{
+    QString field; // the field's name, as in SettingsFields::all
+    QString label; // the field's label as the form shows it
+    QString before; // the value in the first record, as the form shows it
+    QString after; // the value in the second record
+};
+
+namespace SettingsComparison {
+
+// Every field whose value differs, in the record's order, the firmware
+// version last. Flags compare by meaning (1 and 2 are both on); everything
+// else compares exactly, floats bit for bit.
+QList<SettingsDifference> differences(const SettingsRecord &before, const SettingsRecord &after);
+
+} // namespace SettingsComparison

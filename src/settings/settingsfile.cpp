@@ -1,0 +1,523 @@
+#include "settingsfile.h"
+
+#include "settingsformfields.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+using SettingsFormFields::FormField;
+using SettingsFormFields::Kind;
+using SettingsFormFields::numberText;
+
+namespace SettingsFile {
+
+namespace {
+
+const QString ToolName = QStringLiteral("TorvanESC Companion Tool");
+const QString ToolVersion = QStringLiteral(COMPANION_VERSION);
+
+// The members besides "settings", in the order they are written.
+const QLatin1String FormatKey("format");
+const QLatin1String FormatVersionKey("formatVersion");
+const QLatin1String ToolKey("tool");
+const QLatin1String ToolVersionKey("toolVersion");
+const QLatin1String SavedKey("saved");
+const QLatin1String EscTypeKey("escType");
+const QLatin1String FirmwareVersionKey("firmwareVersion");
+const QLatin1String SettingsKey("settings");
+const QLatin1String RecordKey("record");
+
+// A list field written as an object.
+const QLatin1String ListValueKey("value");
+const QLatin1String ListTextKey("text");
+
+// Floats that JSON numbers cannot carry, by their text in a file.
+struct SpecialFloat
+{
+    QLatin1String text;
+    double value;
+};
+const SpecialFloat specialFloats[] = {
+    { QLatin1String("-0"), -0.0 },
+    { QLatin1String("nan"), std::nan("") },
+    { QLatin1String("inf"), HUGE_VAL },
+    { QLatin1String("-inf"), -HUGE_VAL },
+};
+
+// ---- Writing
+
+QByteArray jsonString(const QString &text)
+{
+    // Qt's writer escapes the text; the brackets of the one-item array go.
+    const QByteArray array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray floatJson(float value)
+{
+    const QString text = SettingsFormFields::floatText(value);
+    if (!std::isfinite(value) || (value == 0 && std::signbit(value)))
+        return jsonString(text);
+    return text.toLatin1();
+}
+
+QByteArray fieldJson(const FormField &formField, const SettingsRecord &record)
+{
+    const double value = SettingsFormFields::value(record, formField.field);
+    switch (formField.kind) {
+    case Kind::Flag:
+        return value != 0 ? "true" : "false";
+    case Kind::ReceiverMode:
+    case Kind::SbusSource:
+    case Kind::PpmSource: {
+        QByteArray json = "{ \"value\": " + QByteArray::number(qint64(value));
+        const QString text = SettingsFormFields::listText(formField.kind, int(value));
+        if (!text.isNull())
+            json += ", \"text\": " + jsonString(text);
+        return json + " }";
+    }
+    case Kind::Whole:
+    case Kind::Opaque:
+        return QByteArray::number(qint64(value));
+    case Kind::Decimal:
+        return floatJson(float(value));
+    }
+    return "null";
+}
+
+QByteArray member(QLatin1String key, const QByteArray &json, int indent)
+{
+    return QByteArray(indent, ' ') + jsonString(key) + ": " + json;
+}
+
+QByteArray hexRecord(const SettingsRecord &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(record.data()), int(SettingsRecord::Size))
+            .toHex(' ');
+}
+
+// ---- Reading
+
+QString describe(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return QStringLiteral("the number %1").arg(numberText(value.toDouble()));
+    case QJsonValue::String:
+        return QStringLiteral("the text \"%1\"").arg(value.toString());
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("nothing");
+}
+
+bool isWhole(const QJsonValue &value)
+{
+    const double number = value.toDouble();
+    return value.isDouble() && std::isfinite(number) && number == std::floor(number);
+}
+
+// Line and column, counted from 1, of a byte offset into UTF-8 text.
+QString position(const QByteArray &text, int offset)
+{
+    offset = qBound(0, offset, int(text.size()));
+    const QByteArray before = text.left(offset);
+    const int line = int(before.count('\n')) + 1;
+    const int lineStart = int(before.lastIndexOf('\n')) + 1;
+    const int column = int(QString::fromUtf8(before.mid(lineStart)).size()) + 1;
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+QString sameNameOtherCase(const QString &name)
+{
+    for (const FormField &formField : SettingsFormFields::all) {
+        const QLatin1String known(formField.field.name);
+        if (name.compare(known, Qt::CaseInsensitive) == 0)
+            return known;
+    }
+    return {};
+}
+
+// One reading of one file: the first problem found ends it.
+class Reader
+{
+public:
+    Reader(const QString &fileName, const SettingsRecord &base)
+        : fileName(fileName)
+        , base(base)
+    {
+    }
+
+    SettingsFileLoad read(const QByteArray &json);
+
+private:
+    bool refuse(const QString &problem);
+    bool readDocument(const QByteArray &json, QJsonObject *root);
+    bool checkFormat(const QJsonObject &root);
+    bool checkEntries(const QJsonObject &root);
+    bool checkDescription(const QJsonObject &root);
+    bool readSettings(const QJsonObject &settings);
+    bool readField(const FormField &formField, const QJsonValue &json, double *value);
+    bool readDecimal(const FormField &formField, const QJsonValue &json, double *value);
+    bool readListIndex(const FormField &formField, const QJsonValue &json, double *value);
+    bool checkRange(const FormField &formField, double value, const QString &valueText);
+    bool wrongType(const QString &what, const QString &expected, const QJsonValue &json);
+
+    const QString fileName;
+    const SettingsRecord base;
+    SettingsFileLoad result;
+};
+
+bool Reader::refuse(const QString &problem)
+{
+    result.error = problem;
+    return false;
+}
+
+SettingsFileLoad Reader::read(const QByteArray &json)
+{
+    result = { QString(), base, QStringList() };
+    QJsonObject root;
+    if (readDocument(json, &root) && checkFormat(root) && checkEntries(root)
+        && checkDescription(root)) {
+        readSettings(root.value(SettingsKey).toObject());
+    }
+    if (!result.ok())
+        result = { result.error, base, QStringList() };
+    return result;
+}
+
+bool Reader::readDocument(const QByteArray &json, QJsonObject *root)
+{
+    if (json.size() > MaximumSize) {
+        return refuse(QStringLiteral("\"%1\" is larger than 1 MiB, too large for a settings file.")
+                              .arg(fileName));
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        return refuse(QStringLiteral("\"%1\" is not valid JSON: %2 at %3.")
+                              .arg(fileName, parseError.errorString(),
+                                   position(json, parseError.offset)));
+    }
+    if (!document.isObject()) {
+        return refuse(QStringLiteral("\"%1\" is not a TorvanESC settings file: it holds an array, "
+                                     "not an object.")
+                              .arg(fileName));
+    }
+    *root = document.object();
+    return true;
+}
+
+bool Reader::checkFormat(const QJsonObject &root)
+{
+    const QJsonValue format = root.value(FormatKey);
+    if (!format.isString()) {
+        return refuse(QStringLiteral("\"%1\" is not a TorvanESC settings file: it has no \"%2\".")
+                              .arg(fileName, FormatKey));
+    }
+    if (format.toString() != QLatin1String(FormatName)) {
+        return refuse(QStringLiteral("\"%1\" is not a TorvanESC settings file: its format is "
+                                     "\"%2\", not \"%3\".")
+                              .arg(fileName, format.toString(), QLatin1String(FormatName)));
+    }
+    const QJsonValue version = root.value(FormatVersionKey);
+    if (!isWhole(version) || version.toDouble() < 1) {
+        return refuse(QStringLiteral("\"%1\" has no valid \"%2\": it must be a whole number from "
+                                     "1, not %3.")
+                              .arg(fileName, FormatVersionKey, describe(version)));
+    }
+    if (version.toDouble() > FormatVersion) {
+        return refuse(QStringLiteral("\"%1\" is in settings file format version %2, newer than "
+                                     "version %3 that this tool reads.")
+                              .arg(fileName, numberText(version.toDouble()))
+                              .arg(FormatVersion));
+    }
+    return true;
+}
+
+bool Reader::checkEntries(const QJsonObject &root)
+{
+    static const QLatin1String known[] = { FormatKey,          FormatVersionKey, ToolKey,
+                                           ToolVersionKey,     SavedKey,         EscTypeKey,
+                                           FirmwareVersionKey, SettingsKey,      RecordKey };
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (std::find(std::begin(known), std::end(known), it.key()) == std::end(known)) {
+            return refuse(QStringLiteral("\"%1\" holds an unknown entry \"%2\".")
+                                  .arg(fileName, it.key()));
+        }
+    }
+    if (!root.value(SettingsKey).isObject()) {
+        return refuse(QStringLiteral("\"%1\" holds no \"%2\" object, so it sets nothing.")
+                              .arg(fileName, SettingsKey));
+    }
+    return true;
+}
+
+// The members that describe the file and the ESC it came from: never read
+// into the record, but they must still be what they claim to be.
+bool Reader::checkDescription(const QJsonObject &root)
+{
+    for (const QLatin1String key : { ToolKey, ToolVersionKey, SavedKey, FirmwareVersionKey }) {
+        const QJsonValue value = root.value(key);
+        if (!value.isUndefined() && !value.isString())
+            return wrongType(QStringLiteral("\"%1\"").arg(key), QStringLiteral("text"), value);
+    }
+    const QJsonValue escType = root.value(EscTypeKey);
+    if (!escType.isUndefined()
+        && (!isWhole(escType) || escType.toDouble() < 0 || escType.toDouble() > 255)) {
+        return wrongType(QStringLiteral("\"%1\"").arg(EscTypeKey),
+                         QStringLiteral("a whole number from 0 to 255"), escType);
+    }
+    const QJsonValue record = root.value(RecordKey);
+    if (!record.isUndefined()) {
+        const QByteArray hex = record.toString().toLatin1().replace(' ', QByteArray());
+        const bool isHex = std::all_of(hex.begin(), hex.end(), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c));
+        });
+        if (!record.isString() || !isHex || hex.size() != 2 * int(SettingsRecord::Size)) {
+            return refuse(QStringLiteral("In \"%1\", \"%2\" must be the record's %3 bytes in hex.")
+                                  .arg(fileName, RecordKey)
+                                  .arg(SettingsRecord::Size));
+        }
+    }
+    return true;
+}
+
+bool Reader::readSettings(const QJsonObject &settings)
+{
+    // A settings object may name any field of the record's table.
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        if (SettingsFormFields::find(it.key()))
+            continue;
+        const QString otherCase = sameNameOtherCase(it.key());
+        if (!otherCase.isEmpty()) {
+            return refuse(QStringLiteral("\"%1\" names an unknown field \"%2\"; field names are "
+                                         "case-sensitive: did you mean \"%3\"?")
+                                  .arg(fileName, it.key(), otherCase));
+        }
+        return refuse(
+                QStringLiteral("\"%1\" names an unknown field \"%2\".").arg(fileName, it.key()));
+    }
+    // Fields go into a copy, which becomes the result only when every field
+    // has passed.
+    SettingsRecord record = base;
+    for (const FormField &formField : SettingsFormFields::all) {
+        const QJsonValue json = settings.value(QLatin1String(formField.field.name));
+        if (json.isUndefined())
+            continue;
+        double value = 0;
+        if (!readField(formField, json, &value))
+            return false;
+        if (!formField.fromFile)
+            continue;
+        const bool keepsItsOn = formField.kind == Kind::Flag && value != 0
+                && SettingsFormFields::value(record, formField.field) != 0;
+        if (!keepsItsOn) {
+            // An "on" flag is stored as the form stores it.
+            const double stored = formField.kind == Kind::Flag && value != 0 ? 2 : value;
+            SettingsFormFields::setValue(record, formField.field, stored);
+        }
+        result.fields.append(QLatin1String(formField.field.name));
+    }
+    result.record = record;
+    return true;
+}
+
+bool Reader::readField(const FormField &formField, const QJsonValue &json, double *value)
+{
+    const QString name = QLatin1String(formField.field.name);
+    switch (formField.kind) {
+    case Kind::Flag:
+        if (!json.isBool())
+            return wrongType(name, QStringLiteral("true or false"), json);
+        *value = json.toBool() ? 1 : 0;
+        return true;
+    case Kind::Whole:
+    case Kind::Opaque:
+        if (!isWhole(json))
+            return wrongType(name, QStringLiteral("a whole number"), json);
+        *value = json.toDouble();
+        return checkRange(formField, *value, numberText(*value));
+    case Kind::Decimal:
+        return readDecimal(formField, json, value);
+    case Kind::ReceiverMode:
+    case Kind::SbusSource:
+    case Kind::PpmSource:
+        return readListIndex(formField, json, value);
+    }
+    return false;
+}
+
+bool Reader::readDecimal(const FormField &formField, const QJsonValue &json, double *value)
+{
+    const QString name = QLatin1String(formField.field.name);
+    QString valueText;
+    if (json.isDouble()) {
+        *value = json.toDouble();
+        valueText = numberText(*value);
+    } else {
+        const SpecialFloat *special = std::find_if(
+                std::begin(specialFloats), std::end(specialFloats), [&](const SpecialFloat &s) {
+                    return json.isString() && json.toString() == s.text;
+                });
+        if (special == std::end(specialFloats))
+            return wrongType(name, QStringLiteral("a number"), json);
+        *value = special->value;
+        valueText = special->text;
+    }
+    // The file's number is checked, as the form would check it; the field
+    // then holds the float nearest to it.
+    return checkRange(formField, *value, valueText);
+}
+
+bool Reader::readListIndex(const FormField &formField, const QJsonValue &json, double *value)
+{
+    const QString name = QLatin1String(formField.field.name);
+    const QString expected = QStringLiteral("an index into its list, or {\"value\": index, "
+                                            "\"text\": item}");
+    QJsonValue index = json;
+    QJsonValue text(QJsonValue::Undefined);
+    if (json.isObject()) {
+        const QJsonObject object = json.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() != ListValueKey && it.key() != ListTextKey)
+                return wrongType(name, expected, json);
+        }
+        index = object.value(ListValueKey);
+        text = object.value(ListTextKey);
+        if (!text.isUndefined() && !text.isString())
+            return wrongType(name, expected, json);
+    }
+    if (!isWhole(index))
+        return wrongType(name, expected, json);
+    *value = index.toDouble();
+    const QString item = *value >= formField.minimum && *value <= formField.maximum
+            ? SettingsFormFields::listText(formField.kind, int(*value))
+            : QString();
+    if (item.isNull()) {
+        const int first = int(formField.minimum);
+        const int last = int(formField.maximum);
+        return refuse(QStringLiteral("In \"%1\", %2 is %3, which is not in its list: %4 \"%5\" to "
+                                     "%6 \"%7\".")
+                              .arg(fileName, name, numberText(*value))
+                              .arg(first)
+                              .arg(SettingsFormFields::listText(formField.kind, first))
+                              .arg(last)
+                              .arg(SettingsFormFields::listText(formField.kind, last)));
+    }
+    if (!text.isUndefined() && text.toString() != item) {
+        return refuse(
+                QStringLiteral("In \"%1\", %2 is %3, which is \"%4\" in its list, not \"%5\".")
+                        .arg(fileName, name, numberText(*value), item, text.toString()));
+    }
+    return true;
+}
+
+bool Reader::checkRange(const FormField &formField, double value, const QString &valueText)
+{
+    if (value >= formField.minimum && value <= formField.maximum)
+        return true;
+    const QString whose =
+            formField.fromFile ? QStringLiteral("the form's range") : QStringLiteral("its range");
+    return refuse(QStringLiteral("In \"%1\", %2 is %3, outside %4 %5 to %6.")
+                          .arg(fileName, QLatin1String(formField.field.name), valueText, whose,
+                               numberText(formField.minimum), numberText(formField.maximum)));
+}
+
+bool Reader::wrongType(const QString &what, const QString &expected, const QJsonValue &json)
+{
+    return refuse(QStringLiteral("In \"%1\", %2 must be %3, not %4.")
+                          .arg(fileName, what, expected, describe(json)));
+}
+
+} // namespace
+
+QByteArray toJson(const SettingsRecord &record, const QDateTime &saved)
+{
+    QByteArrayList members = {
+        member(FormatKey, jsonString(QLatin1String(FormatName)), 4),
+        member(FormatVersionKey, QByteArray::number(FormatVersion), 4),
+        member(ToolKey, jsonString(ToolName), 4),
+        member(ToolVersionKey, jsonString(ToolVersion), 4),
+        member(SavedKey, jsonString(saved.toUTC().toString(Qt::ISODate)), 4),
+        member(EscTypeKey, QByteArray::number(record.EscType()), 4),
+        member(FirmwareVersionKey, jsonString(record.FirmwareVersion()), 4),
+    };
+    QByteArrayList fields;
+    for (const FormField &formField : SettingsFormFields::all) {
+        if (qstrcmp(formField.field.name, "EscType") == 0)
+            continue; // given above as "escType"
+        fields.append(member(QLatin1String(formField.field.name), fieldJson(formField, record), 8));
+    }
+    members.append(member(SettingsKey, "{\n" + fields.join(",\n") + "\n    }", 4));
+    members.append(member(RecordKey, jsonString(QString::fromLatin1(hexRecord(record))), 4));
+    return "{\n" + members.join(",\n") + "\n}\n";
+}
+
+bool save(const QString &path, const SettingsRecord &record, QString *error)
+{
+    QSaveFile file(path);
+    QString reason;
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray json = toJson(record, QDateTime::currentDateTimeUtc());
+        errno = 0;
+        // commit() would not notice its own final flush failing on a full
+        // disk and would put a cut-short file in place: flush first.
+        if (file.write(json) == json.size() && file.flush()) {
+            // Renames the finished file over the old one; until then the old
+            // one stays as it was.
+            if (file.commit())
+                return true;
+        } else if (errno != 0) {
+            // A short write leaves Qt without a reason; the system has one.
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+        }
+        // An uncommitted file is removed when it goes out of scope.
+    }
+    if (error) {
+        *error = QStringLiteral("Cannot save the settings to \"%1\": %2.")
+                         .arg(path, reason.isEmpty() ? file.errorString() : reason);
+    }
+    return false;
+}
+
+SettingsFileLoad fromJson(const QByteArray &json, const QString &fileName,
+                          const SettingsRecord &base)
+{
+    return Reader(fileName, base).read(json);
+}
+
+SettingsFileLoad load(const QString &path, const SettingsRecord &base)
+{
+    QFile file(path);
+    QByteArray json;
+    if (file.open(QIODevice::ReadOnly))
+        json = file.read(MaximumSize + 1); // one byte more shows a file too large
+    if (file.error() != QFileDevice::NoError) {
+        return { QStringLiteral("Cannot read \"%1\": %2.").arg(path, file.errorString()), base,
+                 QStringList() };
+    }
+    return fromJson(json, path, base);
+}
+
+} // namespace SettingsFile
