@@ -37,10 +37,15 @@ bool UserNamespace::enter(QString *whyNot)
     const QByteArray uid = QByteArray::number(::geteuid());
     const QByteArray gid = QByteArray::number(::getegid());
     if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-        *whyNot = errno == EINVAL
-                ? QStringLiteral("cannot make a user namespace once threads run: make it "
-                                 "before the application object exists")
-                : errnoText(QStringLiteral("cannot make a user namespace"));
+        if (errno == EINVAL) {
+            *whyNot = QStringLiteral("cannot make a user namespace once threads run: make it "
+                                     "before the application object exists");
+        } else if (errno == ENOSPC) {
+            *whyNot = QStringLiteral("cannot make a user namespace: no more are allowed, "
+                                     "see the sysctl user.max_user_namespaces");
+        } else {
+            *whyNot = errnoText(QStringLiteral("cannot make a user namespace"));
+        }
         return false;
     }
     // Without privileges outside, a process may map only its own ids, and
