@@ -70,8 +70,9 @@ bool UserNamespace::allowsMounting(QString *whyNot)
         return false;
     }
     if (child == 0) {
-        // Some systems allow the namespace but not mounting in it. The tmpfs
-        // is the child's alone and goes with it.
+        // Some systems allow the namespace but not mounting in it. A mount
+        // namespace made along with a user namespace passes no mounts back to
+        // the one it came from: the tmpfs is the child's alone.
         ::close(reason[0]);
         QString why;
         bool allowed = enter(&why);
