@@ -1,5 +1,6 @@
-// Stands in for the tool under try-without-hardware: finds the port in the
-// system's list, pings it the way the tool does and prints what came back.
+// Stands in for the tool under try-without-hardware: says who it runs as and
+// in which session, finds the port in the system's list, pings it the way the
+// tool does and prints what came back.
 // Exit code 0: the record arrived; 3: the port is not listed; 4: no answer.
 #include "devicemanager.h"
 
@@ -9,10 +10,17 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    out << "user " << ::getuid() << ' ' << ::getgid() << '\n';
+    for (const char *name :
+         { "HOME", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS" }) {
+        out << "session " << name << '=' << qEnvironmentVariable(name) << '\n';
+    }
     QSerialPortInfo found;
     const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : ports) {

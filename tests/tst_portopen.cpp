@@ -81,7 +81,8 @@ class TestPortOpen : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { FakeUsbPorts::enterForTestMain(); }
+    // The port is given to root and to nobody in turn.
+    static void initMain() { FakeUsbPorts::enterForTestMain(FakeUsbPorts::Runner::RootOnly); }
 
 private slots:
     void init();

@@ -1,24 +1,70 @@
 // try-without-hardware: its command line, and the launcher itself: the port
-// it makes is listed and answered inside its namespace, and it refuses
-// plainly when it cannot run.
+// it makes is listed and answered inside its namespace, as root and as an
+// ordinary user; where user namespaces are refused it asks sudo, and it
+// refuses plainly when it cannot run.
 #include "tryoutoptions.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstddef>
+#include <utility>
+
 #include <grp.h>
-#include <pwd.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 const QString Launcher = QStringLiteral(TRYOUT_LAUNCHER);
 const QString StandIn = QStringLiteral(TRYOUT_STANDIN);
 const QString Tool = QStringLiteral("/opt/companion/tool");
+const QString FallbackLine =
+        QStringLiteral("try-without-hardware: user namespaces are not open to ordinary users here");
 
 bool inCi()
 {
     const QByteArray ci = qgetenv("CI").toLower();
     return ci == "true" || ci == "1";
+}
+
+struct Account
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+// The user the launcher runs as when it must not be root: the test's own
+// user, or when the test runs as root, an ordinary user with no entry in the
+// user database. Not nobody: its ids are also what unmapped ids read as
+// inside a user namespace, so a missing mapping would go unseen.
+Account unprivilegedAccount()
+{
+    if (::geteuid() != 0)
+        return { ::geteuid(), ::getegid() };
+    return { 4242, 4242 };
+}
+
+// Makes one system call fail with EPERM in this process and all it starts, as
+// a system that refuses user namespaces to ordinary users does. For the child
+// after fork: system calls only.
+bool refuseSystemCall(long number)
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(number), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program { sizeof filter / sizeof filter[0], filter };
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+            && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 struct Run
@@ -28,20 +74,27 @@ struct Run
     QString err;
 };
 
+struct Launch
+{
+    bool unprivileged = false; // as unprivilegedAccount()
+    long refusedSystemCall = -1;
+};
+
 Run runLauncher(const QStringList &arguments, const QProcessEnvironment &environment,
-                bool asNobody = false)
+                Launch how = {})
 {
     QProcess launcher;
     launcher.setProcessEnvironment(environment);
-    if (asNobody) {
-        const passwd *entry = ::getpwnam("nobody");
-        const uid_t uid = entry ? entry->pw_uid : 65534;
-        const gid_t gid = entry ? entry->pw_gid : 65534;
-        launcher.setChildProcessModifier([uid, gid] {
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0
-                || ::setresuid(uid, uid, uid) != 0) {
+    const Account who = unprivilegedAccount();
+    if (how.unprivileged || how.refusedSystemCall >= 0) {
+        launcher.setChildProcessModifier([how, who] {
+            if (how.unprivileged && ::geteuid() == 0
+                && (::setgroups(0, nullptr) != 0 || ::setresgid(who.gid, who.gid, who.gid) != 0
+                    || ::setresuid(who.uid, who.uid, who.uid) != 0)) {
                 ::_exit(126);
             }
+            if (how.refusedSystemCall >= 0 && !refuseSystemCall(how.refusedSystemCall))
+                ::_exit(125);
         });
     }
     launcher.start(Launcher, arguments);
@@ -56,23 +109,16 @@ Run runLauncher(const QStringList &arguments, const QProcessEnvironment &environ
     return run;
 }
 
-QProcessEnvironment cleanEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("SUDO_UID"));
-    environment.remove(QStringLiteral("PKEXEC_UID"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return environment;
-}
 } // namespace
 
-// The launcher enters a mount namespace, which takes root.
-#define REQUIRE_ROOT()                                                                             \
+// Cases that run the launcher without root need a system that lets ordinary
+// users make user namespaces (Debian's default); elsewhere they are skipped.
+#define REQUIRE_USER_NAMESPACES()                                                                  \
     do {                                                                                           \
-        if (::geteuid() != 0) {                                                                    \
+        if (!m_namespacesRefused.isEmpty()) {                                                      \
             if (inCi())                                                                            \
-                QFAIL("the launcher needs root; CI=true: this test must run, never skip");         \
-            QSKIP("the launcher needs root: not run");                                             \
+                QFAIL(qPrintable(m_namespacesRefused + QStringLiteral(" CI=true: must run")));     \
+            QSKIP(qPrintable(m_namespacesRefused));                                                \
         }                                                                                          \
     } while (false)
 
@@ -81,6 +127,8 @@ class TestTryOut : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+
     void parsesOptions_data();
     void parsesOptions();
     void rejectsBadCommandLines_data();
@@ -88,9 +136,50 @@ private slots:
 
     void portIsListedAndAnswers_data();
     void portIsListedAndAnswers();
+    void runsWithoutRootAsTheSameUser();
+    void asksSudoWhereUserNamespacesAreRefused_data();
+    void asksSudoWhereUserNamespacesAreRefused();
     void refusesPlainlyWhenItCannotRun_data();
     void refusesPlainlyWhenItCannotRun();
+
+private:
+    // Offscreen, with no sudo caller, and a stand-in sudo first on PATH, so
+    // that no case ever asks for a password.
+    QProcessEnvironment environment() const;
+
+    QTemporaryDir m_sudoDir;
+    QString m_namespacesRefused; // the launcher's line when this system refuses them
 };
+
+void TestTryOut::initTestCase()
+{
+    QVERIFY(m_sudoDir.isValid());
+    QFile sudo(m_sudoDir.filePath(QStringLiteral("sudo")));
+    QVERIFY(sudo.open(QIODevice::WriteOnly));
+    sudo.write("#!/bin/sh\necho \"sudo was asked: $*\"\n");
+    sudo.close();
+    const auto readableByAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+            | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(sudo.setPermissions(readableByAll));
+    QVERIFY(QFile::setPermissions(m_sudoDir.path(), readableByAll));
+
+    const Run run = runLauncher({ QStringLiteral("--"), QStringLiteral("true") }, environment(),
+                                { true });
+    if (run.err.startsWith(FallbackLine))
+        m_namespacesRefused = run.err.trimmed();
+}
+
+QProcessEnvironment TestTryOut::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("SUDO_UID"));
+    environment.remove(QStringLiteral("PKEXEC_UID"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("PATH"),
+                       m_sudoDir.path() + QLatin1Char(':')
+                               + environment.value(QStringLiteral("PATH")));
+    return environment;
+}
 
 void TestTryOut::parsesOptions_data()
 {
@@ -191,14 +280,16 @@ void TestTryOut::portIsListedAndAnswers_data()
                              "(Version: 3.0.0) is incompatible" };
 }
 
+// As whoever runs the tests: root in CI, without root elsewhere.
 void TestTryOut::portIsListedAndAnswers()
 {
-    REQUIRE_ROOT();
+    if (::geteuid() != 0)
+        REQUIRE_USER_NAMESPACES();
     QFETCH(QStringList, escOptions);
     QFETCH(int, exitCode);
     QFETCH(QStringList, standInSays);
 
-    const Run run = runLauncher(escOptions + QStringList { "--", StandIn }, cleanEnvironment());
+    const Run run = runLauncher(escOptions + QStringList { "--", StandIn }, environment());
     const QString all = run.out + run.err;
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.out.contains(QStringLiteral("Emulated ESC on /dev/ttyUSB0")), qPrintable(all));
@@ -210,35 +301,125 @@ void TestTryOut::portIsListedAndAnswers()
     QVERIFY(!QFile::exists(QStringLiteral("/sys/devices/fakeusb")));
 }
 
+void TestTryOut::runsWithoutRootAsTheSameUser()
+{
+    REQUIRE_USER_NAMESPACES();
+    // The tool's session is the user's own: these reach it unchanged.
+    const QList<std::pair<QString, QString>> session = {
+        { QStringLiteral("HOME"), QStringLiteral("/home/tryout") },
+        { QStringLiteral("DISPLAY"), QStringLiteral(":42") },
+        { QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-42") },
+        { QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/run/user/4242") },
+        { QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+          QStringLiteral("unix:path=/run/user/4242/bus") },
+    };
+    QProcessEnvironment userEnvironment = environment();
+    for (const auto &[name, value] : session)
+        userEnvironment.insert(name, value);
+
+    const Run run =
+            runLauncher({ "--firmware", "9.8.7", "--", StandIn }, userEnvironment, { true });
+    const QString all = run.out + run.err;
+    QVERIFY2(run.exitCode == 0, qPrintable(all));
+    for (const QString &line :
+         { QStringLiteral("Emulated ESC on /dev/ttyUSB0"), QStringLiteral("  ESC <- ping"),
+           QStringLiteral("listed ttyUSB0 FTDI"), QStringLiteral("firmware 9.8.7") }) {
+        QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + all));
+    }
+    const Account who = unprivilegedAccount();
+    const QString user = QStringLiteral("user %1 %2\n").arg(who.uid).arg(who.gid);
+    QVERIFY2(run.out.contains(user), qPrintable(user + QStringLiteral(" not in:\n") + all));
+    for (const auto &[name, value] : session) {
+        const QString line = QStringLiteral("session %1=%2\n").arg(name, value);
+        QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + all));
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("/sys/devices/fakeusb")));
+}
+
+void TestTryOut::asksSudoWhereUserNamespacesAreRefused_data()
+{
+    QTest::addColumn<int>("refusedCall");
+    QTest::addColumn<bool>("haveSudo");
+    QTest::addColumn<QString>("why");
+
+    // As where the kernel refuses them (kernel.unprivileged_userns_clone=0).
+    QTest::newRow("no user namespace") << int(SYS_unshare) << true
+                                       << "cannot make a user namespace: Operation not permitted";
+    // As with kernel.apparmor_restrict_unprivileged_userns=1.
+    QTest::newRow("no mounting in one")
+            << int(SYS_mount) << true
+            << "cannot mount in a user namespace: Operation not permitted";
+    QTest::newRow("and no sudo") << int(SYS_unshare) << false << "cannot make a user namespace";
+}
+
+void TestTryOut::asksSudoWhereUserNamespacesAreRefused()
+{
+    // Only the simulated refusal may stop it.
+    REQUIRE_USER_NAMESPACES();
+    QFETCH(int, refusedCall);
+    QFETCH(bool, haveSudo);
+    QFETCH(QString, why);
+
+    QProcessEnvironment environment = this->environment();
+    if (!haveSudo)
+        environment.insert(QStringLiteral("PATH"), QStringLiteral("/nonexistent"));
+    const QStringList arguments { QStringLiteral("--silent"), QStringLiteral("--"), StandIn };
+    const Run run = runLauncher(arguments, environment, { true, refusedCall });
+
+    // One line says why, and nothing was started.
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(run.err));
+    QVERIFY2(lines.first().startsWith(FallbackLine + QStringLiteral(" (") + why),
+             qPrintable(run.err));
+    QVERIFY2(!run.out.contains(QStringLiteral("Emulated ESC on")), qPrintable(run.out));
+    if (!haveSudo) {
+        QVERIFY2(lines.first().endsWith(QStringLiteral("run this command as root.")),
+                 qPrintable(run.err));
+        QCOMPARE(run.exitCode, 1);
+        return;
+    }
+    // The same launcher and arguments again, as root, on the user's display
+    // and session.
+    QCOMPARE(run.exitCode, 0);
+    const QString asked = QStringLiteral("sudo was asked: ");
+    QVERIFY2(run.out.startsWith(asked + QStringLiteral("--preserve-env=")), qPrintable(run.out));
+    const QStringList kept = run.out.mid(asked.size())
+                                     .section(QLatin1Char(' '), 0, 0)
+                                     .section(QLatin1Char('='), 1)
+                                     .split(QLatin1Char(','));
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_RUNTIME_DIR",
+                              "DBUS_SESSION_BUS_ADDRESS" }) {
+        QVERIFY2(kept.contains(QLatin1String(name)), name);
+    }
+    const QString again = QFileInfo(Launcher).canonicalFilePath() + QLatin1Char(' ')
+            + arguments.join(QLatin1Char(' ')) + QLatin1Char('\n');
+    QVERIFY2(run.out.endsWith(QLatin1Char(' ') + again), qPrintable(run.out));
+}
+
 void TestTryOut::refusesPlainlyWhenItCannotRun_data()
 {
-    QTest::addColumn<bool>("asNobody");
     QTest::addColumn<bool>("withDisplay");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("says");
 
-    QTest::newRow("not root") << true << true << QStringList { "--", "true" }
-                              << "try-without-hardware: needs root";
-    QTest::newRow("no display") << false << false << QStringList {}
+    QTest::newRow("no display") << false << QStringList {}
                                 << "try-without-hardware: there is no display";
-    QTest::newRow("no tool") << false << true << QStringList { "--tool", "/nonexistent/tool" }
+    QTest::newRow("no tool") << true << QStringList { "--tool", "/nonexistent/tool" }
                              << "try-without-hardware: cannot find the tool at /nonexistent/tool";
 }
 
 void TestTryOut::refusesPlainlyWhenItCannotRun()
 {
-    REQUIRE_ROOT();
-    QFETCH(bool, asNobody);
     QFETCH(bool, withDisplay);
     QFETCH(QStringList, arguments);
     QFETCH(QString, says);
 
-    QProcessEnvironment environment = cleanEnvironment();
+    QProcessEnvironment environment = this->environment();
     if (!withDisplay) {
         for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
             environment.remove(QString::fromLatin1(name));
     }
-    const Run run = runLauncher(arguments, environment, asNobody);
+    const Run run = runLauncher(arguments, environment);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.startsWith(says), qPrintable(run.err));
     QVERIFY2(!run.out.contains(QStringLiteral("Emulated ESC on")), qPrintable(run.out));

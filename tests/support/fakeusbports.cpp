@@ -1,5 +1,7 @@
 #include "fakeusbports.h"
 
+#include "usernamespace.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QDir>
@@ -11,8 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <utility>
-#include <vector>
+#include <climits>
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -121,21 +124,6 @@ QList<MountEntry> readMounts()
     return mounts;
 }
 
-// The mount seen at mountPoint: the one no other mount is stacked on.
-int topMountAt(const QList<MountEntry> &mounts, const QString &mountPoint)
-{
-    QSet<int> parentsHere;
-    for (const MountEntry &m : mounts) {
-        if (m.mountPoint == mountPoint)
-            parentsHere.insert(m.parentId);
-    }
-    for (const MountEntry &m : mounts) {
-        if (m.mountPoint == mountPoint && !parentsHere.contains(m.id))
-            return m.id;
-    }
-    return -1;
-}
-
 // Not in Debian 12's headers yet (Linux 6.8).
 constexpr unsigned StatxMntIdUnique = 0x4000U;
 constexpr long SysStatmount = 457;
@@ -237,59 +225,76 @@ bool mountOrExplain(const QByteArray &source, const QString &target, const char 
     return false;
 }
 
-// /dev becomes an overlay: the real /dev below, untouched, and a tmpfs above
-// that takes the fake device files (and any deletion, as a whiteout).
-bool overlayDev(QString *whyNot)
+// Mounts a tmpfs on dir and brings back what was there, entry by entry:
+// directories and files are bound back (with whatever is mounted below them),
+// symbolic links made again. New entries then go into the tmpfs, and the file
+// system below is never written to. Entries keep() refuses stay out.
+bool coverWithTmpfs(const QString &dir, unsigned long flags,
+                    const std::function<bool(const QString &)> &keep, QString *whyNot)
 {
-    const QList<MountEntry> mounts = readMounts();
-    const int devTop = topMountAt(mounts, QStringLiteral("/dev"));
-    if (devTop < 0) {
-        *whyNot = QStringLiteral("/dev is not a mount point");
+    const QByteArray nativeDir = nativePath(dir);
+    const UniqueFd real(::open(nativeDir.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!real.isValid()) {
+        *whyNot = errnoText(QStringLiteral("cannot open %1").arg(dir));
         return false;
     }
-    // The overlay only sees the /dev file system itself: hold its sub-mounts
-    // (pts, shm, mqueue, single nodes bound into a chroot's /dev) to bind them
-    // back on top.
-    const UniqueFd realDev(::open("/dev", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!realDev.isValid()) {
-        *whyNot = errnoText(QStringLiteral("cannot open /dev"));
+    const QFileInfoList children = QDir(dir).entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!mountOrExplain("fakeports", dir, "tmpfs", flags, "mode=755", whyNot))
         return false;
-    }
-    std::vector<std::pair<QString, UniqueFd>> subMounts;
-    for (const MountEntry &m : mounts) {
-        if (m.parentId != devTop || !m.mountPoint.startsWith(QLatin1String("/dev/")))
+    for (const QFileInfo &child : children) {
+        if (!keep(child.fileName()))
             continue;
-        bool seen = false;
-        for (const auto &sub : subMounts)
-            seen = seen || sub.first == m.mountPoint;
-        if (seen)
+        const QString target = dir + QLatin1Char('/') + child.fileName();
+        const QByteArray nativeTarget = nativePath(target);
+        const QByteArray source = real.procPath(nativePath(child.fileName()));
+        if (child.isSymLink()) {
+            char link[PATH_MAX];
+            const ssize_t length = ::readlink(source.constData(), link, sizeof link - 1);
+            if (length < 0) {
+                *whyNot = errnoText(QStringLiteral("cannot read the link %1").arg(target));
+                return false;
+            }
+            link[length] = '\0';
+            if (::symlink(link, nativeTarget.constData()) != 0) {
+                *whyNot = errnoText(QStringLiteral("cannot make %1").arg(target));
+                return false;
+            }
             continue;
-        UniqueFd fd(::open(nativePath(m.mountPoint).constData(), O_PATH | O_CLOEXEC));
-        if (!fd.isValid()) {
-            *whyNot = errnoText(QStringLiteral("cannot open %1").arg(m.mountPoint));
+        }
+        const bool made = child.isDir()
+                ? ::mkdir(nativeTarget.constData(), 0755) == 0
+                : ::close(::open(nativeTarget.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC,
+                                 0644))
+                        == 0;
+        if (!made) {
+            *whyNot = errnoText(QStringLiteral("cannot make %1").arg(target));
             return false;
         }
-        subMounts.emplace_back(m.mountPoint, std::move(fd));
-    }
-
-    // The overlay's upper and work directories live in a tmpfs mounted on
-    // /dev first, which the overlay then covers: nothing can reach them.
-    const QString dev = QStringLiteral("/dev");
-    if (!mountOrExplain("fakeports", dev, "tmpfs", MS_NOSUID, "mode=755", whyNot))
-        return false;
-    if (::mkdir("/dev/upper", 0755) != 0 || ::mkdir("/dev/work", 0755) != 0) {
-        *whyNot = errnoText(QStringLiteral("cannot prepare the /dev overlay"));
-        return false;
-    }
-    const QByteArray options
-            = "lowerdir=" + realDev.procPath() + ",upperdir=/dev/upper,workdir=/dev/work";
-    if (!mountOrExplain("fakeports", dev, "overlay", MS_NOSUID, options, whyNot))
-        return false;
-    for (const auto &[mountPoint, fd] : subMounts) {
-        if (!mountOrExplain(fd.procPath(), mountPoint, nullptr, MS_BIND | MS_REC, {}, whyNot))
+        if (!mountOrExplain(source, target, nullptr, MS_BIND | MS_REC, {}, whyNot))
             return false;
     }
     return true;
+}
+
+// /dev keeps every device of the machine except its USB serial adapters,
+// whose names the fake ones take. Pseudo-terminals come from a devpts of its
+// own: a ptmx bound on its own finds no pts beside it, and the machine's
+// pts/ptmx is often closed to all but root.
+bool coverDev(QString *whyNot)
+{
+    const auto keep = [](const QString &name) {
+        return name != QLatin1String("pts") && name != QLatin1String("ptmx")
+                && !name.startsWith(QLatin1String("ttyUSB"));
+    };
+    if (!coverWithTmpfs(QStringLiteral("/dev"), MS_NOSUID, keep, whyNot))
+        return false;
+    if (::mkdir("/dev/pts", 0755) != 0 || ::symlink("pts/ptmx", "/dev/ptmx") != 0) {
+        *whyNot = errnoText(QStringLiteral("cannot prepare /dev/pts"));
+        return false;
+    }
+    return mountOrExplain("devpts", QStringLiteral("/dev/pts"), "devpts", MS_NOSUID | MS_NOEXEC,
+                          "mode=0620,ptmxmode=0666", whyNot);
 }
 
 bool coverSysfs(QString *whyNot)
@@ -300,37 +305,11 @@ bool coverSysfs(QString *whyNot)
                         MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=755", whyNot)) {
         return false;
     }
-
-    // A tmpfs on /sys/devices makes room for the fake device trees; the real
-    // children are bound back so every other device stays where it was.
-    const QString devices = QStringLiteral("/sys/devices");
-    const UniqueFd realDevices(::open("/sys/devices", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!realDevices.isValid()) {
-        *whyNot = errnoText(QStringLiteral("cannot open /sys/devices"));
-        return false;
-    }
-    const QFileInfoList children = QDir(devices).entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (!mountOrExplain("fakeports", devices, "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=755",
+    // Room for the fake device trees beside every real device.
+    const auto keepAll = [](const QString &) { return true; };
+    if (!coverWithTmpfs(QStringLiteral("/sys/devices"), MS_NOSUID | MS_NODEV | MS_NOEXEC, keepAll,
                         whyNot)) {
         return false;
-    }
-    for (const QFileInfo &child : children) {
-        const QString target = devices + QLatin1Char('/') + child.fileName();
-        const QByteArray nativeTarget = nativePath(target);
-        const bool made = child.isDir() && !child.isSymLink()
-                ? ::mkdir(nativeTarget.constData(), 0755) == 0
-                : ::close(::open(nativeTarget.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC,
-                                 0644))
-                        == 0;
-        if (!made) {
-            *whyNot = errnoText(QStringLiteral("cannot make %1").arg(target));
-            return false;
-        }
-        if (!mountOrExplain(realDevices.procPath(nativePath(child.fileName())), target, nullptr,
-                            MS_BIND | MS_REC, {}, whyNot)) {
-            return false;
-        }
     }
     if (::mkdir(nativePath(fakeBusRoot()).constData(), 0755) != 0) {
         *whyNot = errnoText(QStringLiteral("cannot make %1").arg(fakeBusRoot()));
@@ -341,12 +320,12 @@ bool coverSysfs(QString *whyNot)
 
 bool enterNamespace(QString *whyNot)
 {
+    // Root mounts in a mount namespace of its own; anyone else may in a user
+    // namespace of their own, as the same user.
     if (::geteuid() != 0) {
-        *whyNot = QStringLiteral("needs root: it mounts over /dev and /sys in a private mount "
-                                 "namespace");
-        return false;
-    }
-    if (::unshare(CLONE_NEWNS) != 0) {
+        if (!UserNamespace::enter(whyNot))
+            return false;
+    } else if (::unshare(CLONE_NEWNS) != 0) {
         *whyNot = errno == EINVAL
                 ? QStringLiteral("cannot enter a mount namespace once threads run: enter "
                                  "before the application object exists")
@@ -368,7 +347,7 @@ bool enterNamespace(QString *whyNot)
     // on sysfs unless told otherwise; ours are on a tmpfs.
     qputenv("SYSTEMD_DEVICE_VERIFY_SYSFS", "0");
 
-    if (!overlayDev(whyNot) || !coverSysfs(whyNot))
+    if (!coverDev(whyNot) || !coverSysfs(whyNot))
         return false;
     // QSerialPort leaves lock files there: a private tmpfs keeps runs apart.
     return mountOrExplain("fakeports", QStringLiteral("/run/lock"), "tmpfs",
@@ -432,10 +411,12 @@ bool FakeUsbPorts::entered()
     return enterState() == EnterState::Entered;
 }
 
-void FakeUsbPorts::enterForTestMain()
+void FakeUsbPorts::enterForTestMain(Runner runner)
 {
     QString whyNot;
-    if (enter(&whyNot))
+    if (runner == Runner::RootOnly && ::geteuid() != 0)
+        whyNot = QStringLiteral("these tests need root");
+    else if (enter(&whyNot))
         return;
     const QByteArray ci = qgetenv("CI").toLower();
     if (ci == "true" || ci == "1") {
@@ -489,12 +470,6 @@ QString FakeUsbPorts::addPort(const QString &ptySlavePath, const UsbIdentity &id
 
     const QString device = QStringLiteral("/dev/ttyUSB%1").arg(port.number);
     const QByteArray nativeDevice = nativePath(device);
-    // A real adapter of the same name is only hidden: /dev is an overlay.
-    if (::lstat(nativeDevice.constData(), &unused) == 0
-        && ::unlink(nativeDevice.constData()) != 0) {
-        fail(errnoText(QStringLiteral("cannot hide %1").arg(device)));
-        return {};
-    }
     const int fd = ::open(nativeDevice.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0660);
     if (fd < 0) {
         fail(errnoText(QStringLiteral("cannot make %1").arg(device)));

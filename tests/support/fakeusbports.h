@@ -22,8 +22,9 @@ struct UsbIdentity
 // slave, and sysfs holds the tree of a real adapter for each one.
 //
 // QSerialPortInfo never lists ptys, and the connection flows start from that
-// list, so this is the only way to test them with real devices. It needs
-// root: enter() moves the whole process into a private mount namespace and
+// list, so this is the only way to test them with real devices. enter() moves
+// the whole process into a private mount namespace (for a user other than
+// root, inside a user namespace of the same user, see usernamespace.h) and
 // mounts over /dev, /sys/class/tty, /sys/devices and /run/lock there. The
 // machine's own /dev and /sys are never written to, and everything goes away
 // with the process, so nothing is ever cleaned up by deleting.
@@ -55,15 +56,19 @@ public:
 
     // Enters the private mount namespace and prepares /dev, sysfs and
     // /run/lock. Call it before any thread starts. Returns false, with the
-    // reason in *whyNot, when not root or when a step fails; calling it again
-    // returns the first outcome.
+    // reason in *whyNot, when the system refuses the namespaces or a step
+    // fails; calling it again returns the first outcome.
     static bool enter(QString *whyNot);
     static bool entered();
+
+    // Tests that give the port to another user or change its owner need
+    // root; the others run as any user.
+    enum class Runner { AnyUser, RootOnly };
 
     // For a test's initMain(): enter(), or print why not and end the process,
     // with SkipExitCode, or with 1 when CI=true so that CI never skips these
     // tests without anyone noticing.
-    static void enterForTestMain();
+    static void enterForTestMain(Runner runner = Runner::AnyUser);
 
     // Plugs in an adapter on the lowest free ttyUSB number, as the kernel
     // does, and returns its device path "/dev/ttyUSB<k>", or an empty string

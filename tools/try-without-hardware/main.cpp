@@ -2,13 +2,16 @@
 // pseudo-terminal shows as the USB serial adapter /dev/ttyUSB0, an emulated
 // ESC answers on it, and the real tool runs in that namespace. Each frame the
 // tool sends is logged here; closing the tool ends it all, and nothing of it
-// is left on the machine.
+// is left on the machine. An ordinary user needs no root for it, except where
+// the system keeps user namespaces from ordinary users: then it asks sudo.
 #include "emulatedesc.h"
 #include "fakeusbports.h"
 #include "framedescription.h"
 #include "invokinguser.h"
 #include "ptypair.h"
+#include "sudorestart.h"
 #include "tryoutoptions.h"
+#include "usernamespace.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +23,7 @@
 
 #include <csignal>
 #include <cstdio>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,12 +89,6 @@ int main(int argc, char *argv[])
     }
 
     // Everything that can be checked before touching the system, plainly.
-    if (::geteuid() != 0) {
-        return refuse(QStringLiteral(
-                "needs root, to show the emulated ESC as /dev/ttyUSB0 in a private mount "
-                "namespace (nothing outside this program sees it). Run it with sudo; the tool "
-                "itself then runs as you."));
-    }
     if (options->command.isEmpty() && !haveDisplay()) {
         return refuse(QStringLiteral(
                 "there is no display to open the tool's window on (DISPLAY and WAYLAND_DISPLAY "
@@ -104,11 +102,15 @@ int main(int argc, char *argv[])
                                      "with --tool")
                               .arg(options->program()));
     }
-    const std::optional<InvokingUser> user =
-            InvokingUser::fromEnvironment(QProcessEnvironment::systemEnvironment());
+    const bool asRoot = ::geteuid() == 0;
+    const std::optional<InvokingUser> user = asRoot
+            ? InvokingUser::fromEnvironment(QProcessEnvironment::systemEnvironment())
+            : std::nullopt;
 
     // Before the application object: entering needs a single thread.
     QString whyNot;
+    if (!asRoot && !UserNamespace::allowsMounting(&whyNot))
+        return refuse(restartThroughSudo(whyNot, argv));
     if (!FakeUsbPorts::enter(&whyNot)) {
         return refuse(QStringLiteral("cannot make the emulated port: %1. It needs private "
                                      "mount namespaces; in a container, run it with "

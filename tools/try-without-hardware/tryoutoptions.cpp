@@ -8,8 +8,9 @@ std::optional<TryOutOptions> TryOutOptions::parse(const QStringList &arguments,
     QCommandLineParser parser;
     parser.setApplicationDescription(
             QStringLiteral("Starts the companion tool with an emulated ESC on /dev/ttyUSB0, "
-                           "in a private mount namespace (needs root), and logs each frame the "
-                           "tool sends. Ends when the tool ends."));
+                           "in a private mount namespace, and logs each frame the tool sends. "
+                           "Ends when the tool ends. Needs no root where user namespaces are "
+                           "open to ordinary users; elsewhere it asks sudo."));
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
                                   QStringLiteral("Show this help."));
     const QCommandLineOption tool(QStringLiteral("tool"),
