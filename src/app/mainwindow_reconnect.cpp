@@ -3,7 +3,7 @@
 // dropping the edits in the form.
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
-#include "settingsmerge.h"
+#include "settingscomparison.h"
 #include "ui_mainwindow.h"
 
 #include <QMessageBox>
@@ -65,7 +65,11 @@ void MainWindow::reportKeptEdits(const SettingsRecord &received)
 {
     consoleLog(QStringLiteral("Found the ESC again on ") + deviceManager.portName()
                + QStringLiteral(": your changes are kept in the form, not yet written."));
-    const QStringList differing = SettingsMerge::differingFields(received, settingsSnapshot());
+    // Flags compare by meaning: the form stores "on" as 2, the ESC may send 1.
+    QStringList differing;
+    for (const SettingsDifference &difference :
+         SettingsComparison::differences(received, settingsSnapshot()))
+        differing.append(difference.field);
     if (!differing.isEmpty())
         consoleLog(QStringLiteral("The ESC and the form differ in: ")
                    + differing.join(QStringLiteral(", ")));

@@ -13,15 +13,6 @@ bool sameField(const SettingsFields::Field &field, const SettingsRecord &a,
 }
 } // namespace
 
-QStringList differingFields(const SettingsRecord &a, const SettingsRecord &b)
-{
-    QStringList names;
-    for (const SettingsFields::Field &field : SettingsFields::all)
-        if (!sameField(field, a, b))
-            names.append(QString::fromLatin1(field.name));
-    return names;
-}
-
 Result threeWay(const SettingsRecord &before, const SettingsRecord &esc,
                 const SettingsRecord &working)
 {

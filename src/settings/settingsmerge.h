@@ -4,13 +4,9 @@
 
 #include <QStringList>
 
-// Field-by-field comparison and the three-way merge used when the ESC changes
-// its own record (a command that detects the IMU axes or restores gains)
+// The three-way merge used when the ESC changes its own record (a command that detects the IMU axes or restores gains)
 // while the form may hold edits not yet written.
 namespace SettingsMerge {
-
-// Names of the fields whose bytes differ between the two records.
-QStringList differingFields(const SettingsRecord &a, const SettingsRecord &b);
 
 struct Result
 {
