@@ -115,10 +115,7 @@ void DeviceManagerRig::reset()
     device.writeOk = false;
     device.newSettings = false;
     device.settingsReceived = false;
-    {
-        QMutexLocker locker(&device.queueBusy);
-        device.messageQueue.clear();
-    }
+    device.takeMessages();
     expected = { observe() };
     reached = 0;
 }
@@ -176,10 +173,7 @@ qsizetype DeviceManagerRig::waitingAtSlave() const
 DeviceManagerRig::State DeviceManagerRig::observe()
 {
     State state;
-    {
-        QMutexLocker locker(&device.queueBusy);
-        state.queue = device.messageQueue;
-    }
+    state.queue = device.messages();
     state.writePending = device.writePending;
     state.axisDetectPending = device.axisDetectPending;
     state.calibrationPending = device.calibrationPending;

@@ -41,11 +41,8 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(5);
     }
-    {
-        QMutexLocker locker(&manager.queueBusy);
-        for (const QString &message : std::as_const(manager.messageQueue))
-            out << "message " << message << '\n';
-    }
+    for (const QString &message : manager.messages())
+        out << "message " << message << '\n';
     if (!manager.settingsReceived)
         return 4;
     SettingsRecord record;

@@ -16,8 +16,7 @@ const QString StartText = QStringLiteral("Device manager start...");
 
 QStringList queued(DeviceManager &manager)
 {
-    QMutexLocker locker(&manager.queueBusy);
-    return manager.messageQueue;
+    return manager.messages();
 }
 
 QByteArray bytesOf(const SettingsRecord &record)

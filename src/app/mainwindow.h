@@ -104,7 +104,8 @@ private:
     void connectionWorker();
     bool runConnectionStep();
     SettingsRecord takeReceivedSettings();
-    void postSetText(QObject *widget, const QString &text);
+    void onGuiThread(std::function<void()> call);
+    void showStatus(const QString &text);
     void postSaveDisabled();
     void consoleLog(const QString &text);
     void refreshPortList();
@@ -167,6 +168,8 @@ private:
     bool hasUnsavedSettings() const;
     void sendWorkingCopy();
     void settleSaveAfterWriteAck();
+    bool sendUntilAcknowledged(std::atomic<bool> &pending,
+                               const std::function<void(int attempt)> &send);
     int saveNow();
     bool settleUnsavedBeforeConnect();
     // Commands that change the ESC's record, and reading it back after them.

@@ -29,13 +29,10 @@ void MainWindow::connectionWorker()
         QThread::msleep(PassSleepMs);
 
         if (deviceManager.writeOk.exchange(false))
-            guiCalls.post([this] { settleSaveAfterWriteAck(); });
+            onGuiThread([this] { settleSaveAfterWriteAck(); });
 
-        if (deviceManager.queueBusy.tryLock()) {
-            while (!deviceManager.messageQueue.isEmpty())
-                consoleLog(deviceManager.messageQueue.takeFirst());
-            deviceManager.queueBusy.unlock();
-        }
+        for (const QString &text : deviceManager.takeMessages())
+            consoleLog(text);
 
         if (runConnectionStep())
             saveDisableTicks = SaveLockoutPasses;
@@ -75,14 +72,14 @@ bool MainWindow::runConnectionStep()
                     const QMutexLocker locker(&settingsMutex);
                     escRecord = received;
                 }
-                postSetText(ui->label_serialPortStatus, QStringLiteral("Connected to ") + port);
+                showStatus(QStringLiteral("Connected to ") + port);
                 consoleLog(QStringLiteral("ESC found on ") + port);
-                guiCalls.post([this, received] { reportKeptEdits(received); });
+                onGuiThread([this, received] { reportKeptEdits(received); });
                 connectTicks.store(0);
                 return false;
             }
             const SettingsRecord received = takeReceivedSettings();
-            postSetText(ui->label_serialPortStatus, QStringLiteral("Connected to ") + port);
+            showStatus(QStringLiteral("Connected to ") + port);
             consoleLog(QStringLiteral("ESC found on ") + port);
             reportUnshowableValues(received);
             connectTicks.store(0);
@@ -97,16 +94,16 @@ bool MainWindow::runConnectionStep()
                 reconnecting.store(false);
                 keepEditsOnFind.store(false);
                 consoleLog(QStringLiteral("Nothing found on ") + port);
-                guiCalls.post([this] { reconnectFoundNothing(); });
+                onGuiThread([this] { reconnectFoundNothing(); });
                 return false;
             }
-            postSetText(ui->label_serialPortStatus, QStringLiteral("Failed to connect to ") + port);
+            showStatus(QStringLiteral("Failed to connect to ") + port);
             consoleLog(QStringLiteral("Nothing found on ") + port);
-            QMetaObject::invokeMethod(ui->deviceProperties, "hide", Qt::QueuedConnection);
-            QMetaObject::invokeMethod(ui->widget_toolbarControls, "hide", Qt::QueuedConnection);
-            // Unless the user has started another attempt by the time this
-            // runs: that one owns the port now.
-            guiCalls.post([this] {
+            onGuiThread([this] {
+                ui->deviceProperties->hide();
+                ui->widget_toolbarControls->hide();
+                // Unless the user has started another attempt by the time
+                // this runs: that one owns the port now.
                 if (connectTicks.load() == 0)
                     deviceManager.closePort();
             });
@@ -153,7 +150,7 @@ void MainWindow::driveStep()
     const float leftRight = driveValues[1].load();
     if (forwardBackward == 0.0f && leftRight == 0.0f && !wasDriving)
         return;
-    guiCalls.post([this, session, forwardBackward, leftRight] {
+    onGuiThread([this, session, forwardBackward, leftRight] {
         if (session != driveSession.load())
             return;
         deviceManager.sendDrive(forwardBackward, leftRight);
@@ -162,20 +159,31 @@ void MainWindow::driveStep()
     wasDriving = forwardBackward != 0.0f || leftRight != 0.0f;
 }
 
-void MainWindow::postSetText(QObject *widget, const QString &text)
+// The one way from the worker into the GUI thread: every call runs there, in
+// the order asked, and the worker never waits for it. On the GUI thread
+// itself the call runs at once.
+void MainWindow::onGuiThread(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(widget, "setText", Qt::QueuedConnection, Q_ARG(QString, text));
+    if (QThread::currentThread() == thread())
+        call();
+    else
+        guiCalls.post(std::move(call));
+}
+
+void MainWindow::showStatus(const QString &text)
+{
+    onGuiThread([this, text] { ui->label_serialPortStatus->setText(text); });
 }
 
 void MainWindow::postSaveDisabled()
 {
-    guiCalls.post([this] { setSaveEnabled(false); });
+    onGuiThread([this] { setSaveEnabled(false); });
 }
 
 void MainWindow::consoleLog(const QString &text)
 {
     if (QThread::currentThread() != thread()) {
-        guiCalls.post([this, text] { consoleLog(text); });
+        onGuiThread([this, text] { consoleLog(text); });
         return;
     }
     const QString line = QString::number(lineCounter) + QStringLiteral(": [")

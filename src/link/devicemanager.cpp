@@ -164,6 +164,22 @@ void DeviceManager::appendMessage(const QString &text)
     messageQueue.append(text);
 }
 
+QStringList DeviceManager::takeMessages()
+{
+    if (!queueBusy.tryLock())
+        return {};
+    QStringList taken;
+    taken.swap(messageQueue);
+    queueBusy.unlock();
+    return taken;
+}
+
+QStringList DeviceManager::messages() const
+{
+    QMutexLocker locker(&queueBusy);
+    return messageQueue;
+}
+
 void DeviceManager::onReadyRead()
 {
     const int result = link.receive();

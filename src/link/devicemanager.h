@@ -43,6 +43,12 @@ public:
 
     void takeSettings(SettingsRecord &destination);
     void appendMessage(const QString &text);
+    // The texts waiting for the console, oldest first, taken out of the
+    // queue. Never waits: while another thread holds the queue it returns
+    // nothing, and the texts come on a later call.
+    QStringList takeMessages();
+    // A copy of the texts waiting, left in the queue (test rigs).
+    QStringList messages() const;
 
     // Name of the port last passed to openPort; safe from any thread.
     QString portName() const;
@@ -61,8 +67,6 @@ public:
     std::atomic<bool> writeOk { false };
     std::atomic<bool> settingsReceived { false };
 
-    QMutex queueBusy;
-    QStringList messageQueue;
 
 signals:
     // The open port vanished (unplugged adapter, reset) and was closed.
@@ -87,6 +91,8 @@ private:
     Olvani_serialComms link;
     QMutex settingsLock;
     SettingsRecord receivedSettings;
+    mutable QMutex queueBusy; // guards messageQueue
+    QStringList messageQueue;
     bool driving = false; // the last drive packet on the open port was not a stop
     // The port was lost while the robot drove: the next connection begins
     // with a stop, as the ESC may still act on the last drive packet.

@@ -4,7 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include <QDebug>
-#include <QMetaObject>
+#include <QThread>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -19,32 +19,13 @@ constexpr int PpmMode = 0;
 constexpr int SbusChannels = 16;
 constexpr std::uint8_t LastSbusChannelIndex = 15; // above it: "Disable" or unknown
 
-// Calls a widget method by name: at once on the GUI thread, posted in order
-// from the connection worker. Arguments are copied into a posted call.
-template<typename... Args>
-void callWidget(QObject *widget, const char *method, Args &&...args)
-{
-    [[maybe_unused]] const bool invoked = QMetaObject::invokeMethod(
-            widget, method, Qt::AutoConnection, std::forward<Args>(args)...);
-    Q_ASSERT_X(invoked, method, "no such invokable method on the form widget");
-}
-
 // A float the ESC sent that no spin box can show (NaN, infinity): the box
 // shows what it can, but with its signals blocked, so its clamped value never
 // reaches the record unless the user edits the field.
 void loadFloat(QDoubleSpinBox *box, float value)
 {
-    if (std::isfinite(value)) {
-        callWidget(box, "setValue", Q_ARG(double, value));
-        return;
-    }
-    QMetaObject::invokeMethod(
-            box,
-            [box, value] {
-                const QSignalBlocker quiet(box);
-                box->setValue(double(value));
-            },
-            Qt::AutoConnection);
+    const QSignalBlocker quiet(std::isfinite(value) ? nullptr : box);
+    box->setValue(double(value));
 }
 
 // A check state stored as its low byte: a checked box stores 2.
@@ -125,61 +106,62 @@ void MainWindow::reportUnshowableValues(const SettingsRecord &record)
     }
 }
 
-// Runs on the GUI thread or on the connection worker; it touches widgets only
-// through calls by name and reads the record only through one snapshot.
+// Called on the connection worker, it posts itself to the GUI thread; there it
+// reads the record through one snapshot.
 void MainWindow::loadSettingsFields()
 {
+    if (QThread::currentThread() != thread()) {
+        onGuiThread([this] { loadSettingsFields(); });
+        return;
+    }
     const SettingsRecord s = settingsSnapshot();
     const bool sbus = s.ReceiverMode() != PpmMode;
 
-    callWidget(ui->deviceProperties, "show");
-    callWidget(ui->widget_toolbarControls, "show");
+    ui->deviceProperties->show();
+    ui->widget_toolbarControls->show();
 
-    callWidget(ui->label_FirmwareVersion, "setText", Q_ARG(QString, s.FirmwareVersion()));
+    ui->label_FirmwareVersion->setText(s.FirmwareVersion());
     if (s.EscType() != 0)
-        callWidget(ui->label_ESCType, "setText", Q_ARG(QString, tr("TorvanESC Dual V2")));
+        ui->label_ESCType->setText(tr("TorvanESC Dual V2"));
 
     loadFloat(ui->doubleSpinBox_motorACurrent, s.motorACurrent());
     loadFloat(ui->doubleSpinBox_motorBCurrent, s.motorBCurrent());
 
-    callWidget(ui->checkBox_motorAInvert, "setChecked", Q_ARG(bool, s.motorAInvert() != 0));
-    callWidget(ui->checkBox_motorBInvert, "setChecked", Q_ARG(bool, s.motorBInvert() != 0));
-    callWidget(ui->checkBox_swapLR, "setChecked", Q_ARG(bool, s.swapLR() != 0));
+    ui->checkBox_motorAInvert->setChecked(s.motorAInvert() != 0);
+    ui->checkBox_motorBInvert->setChecked(s.motorBInvert() != 0);
+    ui->checkBox_swapLR->setChecked(s.swapLR() != 0);
 
-    callWidget(ui->comboBox_ReceiverMode, "setCurrentIndex", Q_ARG(int, s.ReceiverMode()));
-    callWidget(ui->spinBox_Deadzone, "setValue", Q_ARG(int, s.Deadzone()));
-    callWidget(ui->checkBox_EnableMixing, "setChecked", Q_ARG(bool, s.EnableMixing() != 0));
+    ui->comboBox_ReceiverMode->setCurrentIndex(s.ReceiverMode());
+    ui->spinBox_Deadzone->setValue(s.Deadzone());
+    ui->checkBox_EnableMixing->setChecked(s.EnableMixing() != 0);
 
-    callWidget(ui->comboBox_ControlSource1, "setCurrentIndex",
-               Q_ARG(int, sbus ? s.ControlSource1Sbus() : s.ControlSource1Ppm()));
-    callWidget(ui->comboBox_ControlSource2, "setCurrentIndex",
-               Q_ARG(int, sbus ? s.ControlSource2Sbus() : s.ControlSource2Ppm()));
-    callWidget(ui->comboBox_AuxOutControlSource, "setCurrentIndex",
-               Q_ARG(int, s.AuxOutControlSource()));
-    callWidget(ui->comboBox_DisarmControlSource, "setCurrentIndex",
-               Q_ARG(int, s.DisarmControlSource()));
-    callWidget(ui->comboBox_IMUDisableControlSource, "setCurrentIndex",
-               Q_ARG(int, s.IMUDisableControlSource()));
+    ui->comboBox_ControlSource1->setCurrentIndex(sbus ? s.ControlSource1Sbus()
+                                                      : s.ControlSource1Ppm());
+    ui->comboBox_ControlSource2->setCurrentIndex(sbus ? s.ControlSource2Sbus()
+                                                      : s.ControlSource2Ppm());
+    ui->comboBox_AuxOutControlSource->setCurrentIndex(s.AuxOutControlSource());
+    ui->comboBox_DisarmControlSource->setCurrentIndex(s.DisarmControlSource());
+    ui->comboBox_IMUDisableControlSource->setCurrentIndex(s.IMUDisableControlSource());
 
-    callWidget(ui->checkBox_Control1Invert, "setChecked", Q_ARG(bool, s.Control1Invert() != 0));
-    callWidget(ui->checkBox_Control2Invert, "setChecked", Q_ARG(bool, s.Control2Invert() != 0));
+    ui->checkBox_Control1Invert->setChecked(s.Control1Invert() != 0);
+    ui->checkBox_Control2Invert->setChecked(s.Control2Invert() != 0);
 
-    callWidget(ui->spinBox_TempThrottleStart, "setValue", Q_ARG(double, s.TempThrottleStart()));
-    callWidget(ui->spinBox_TempEstGain, "setValue", Q_ARG(double, s.TempEstGain()));
+    ui->spinBox_TempThrottleStart->setValue(s.TempThrottleStart());
+    ui->spinBox_TempEstGain->setValue(s.TempEstGain());
     loadFloat(ui->spinBox_TempThrottleRate, s.TempThrottleRate());
-    callWidget(ui->spinBox_BeepVolume, "setValue", Q_ARG(double, s.BeepVolume()));
-    callWidget(ui->spinBox_IMUSampleRate, "setValue", Q_ARG(double, s.IMUSampleRate()));
+    ui->spinBox_BeepVolume->setValue(s.BeepVolume());
+    ui->spinBox_IMUSampleRate->setValue(s.IMUSampleRate());
 
-    callWidget(ui->checkBox_EnableAutoInvert, "setChecked", Q_ARG(bool, s.EnableAutoInvert() != 0));
+    ui->checkBox_EnableAutoInvert->setChecked(s.EnableAutoInvert() != 0);
 
     loadFloat(ui->spinBox_autoInvertDelay, s.autoInvertDelay());
-    callWidget(ui->spinBox_AccelAxis, "setValue", Q_ARG(double, s.AccelAxis()));
+    ui->spinBox_AccelAxis->setValue(s.AccelAxis());
 
-    callWidget(ui->checkBox_EnableGyro, "setChecked", Q_ARG(bool, s.EnableGyro() != 0));
-    callWidget(ui->checkBox_GyroInvert, "setChecked", Q_ARG(bool, s.GyroInvert() != 0));
+    ui->checkBox_EnableGyro->setChecked(s.EnableGyro() != 0);
+    ui->checkBox_GyroInvert->setChecked(s.GyroInvert() != 0);
 
     loadFloat(ui->spinBox_GyroSensitivity, s.GyroSensitivity());
-    callWidget(ui->spinBox_GyroAxis, "setValue", Q_ARG(double, s.GyroAxis()));
+    ui->spinBox_GyroAxis->setValue(s.GyroAxis());
     loadFloat(ui->spinBox_PIDK, s.PIDK());
     loadFloat(ui->spinBox_PIDI, s.PIDI());
     loadFloat(ui->spinBox_PIDILim, s.PIDILim());
@@ -187,9 +169,9 @@ void MainWindow::loadSettingsFields()
 
     // The picture follows the record, whichever handlers the load fired: a
     // record in the same mode can switch the aux output on or off.
-    QMetaObject::invokeMethod(this, [this] { updateWiringDiagram(); }, Qt::AutoConnection);
+    updateWiringDiagram();
     // Loading fired the handlers, which enabled Save; a fresh record is saved.
-    QMetaObject::invokeMethod(this, [this] { setSaveEnabled(false); }, Qt::AutoConnection);
+    setSaveEnabled(false);
 }
 
 void MainWindow::rebuildControlSourceLists(int receiverMode)

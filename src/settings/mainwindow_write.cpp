@@ -8,9 +8,27 @@
 #include <QMessageBox>
 
 namespace {
-constexpr int WriteAttempts = 5;
+constexpr int AckAttempts = 5;
 constexpr int AckWaitMs = 250;
 } // namespace
+
+// The ESC's acknowledgement with retries, for a write and for the wizard's
+// commands alike: up to five attempts, each waiting its full 250 ms. False
+// when none was acknowledged, or the window closes meanwhile.
+bool MainWindow::sendUntilAcknowledged(std::atomic<bool> &pending,
+                                       const std::function<void(int attempt)> &send)
+{
+    pending.store(true);
+    for (int attempt = 0; attempt < AckAttempts; ++attempt) {
+        if (closing())
+            return false; // the user has left; the close question had its say
+        send(attempt);
+        waitMs(AckWaitMs);
+        if (!pending.load())
+            return true;
+    }
+    return false;
+}
 
 int MainWindow::writeSettings()
 {
@@ -20,18 +38,15 @@ int MainWindow::writeSettings()
     // A new write: only the records it sends decide whether its ack saves.
     lastSentRecord = settingsSnapshot();
     sentRecordsDiffer = false;
-    deviceManager.writePending.store(true);
-    for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
-        if (closing())
-            return -1; // the user has left; the close question had its say
-        qDebug().nospace() << "settings write attempt: " << attempt;
-        sendWorkingCopy();
-        waitMs(AckWaitMs);
-        if (!deviceManager.writePending.load()) {
-            setKnownEscRecord(lastSentRecord);
-            settleSaveAfterWriteAck();
-            return 0;
-        }
+    const bool acknowledged =
+            sendUntilAcknowledged(deviceManager.writePending, [this](int attempt) {
+                qDebug().nospace() << "settings write attempt: " << attempt;
+                sendWorkingCopy();
+            });
+    if (acknowledged) {
+        setKnownEscRecord(lastSentRecord);
+        settleSaveAfterWriteAck();
+        return 0;
     }
     if (closing())
         return -1;

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int CommandAttempts = 5;
-constexpr int CommandAckWaitMs = 250;
 constexpr unsigned long MotorTestPauseMs = 1000;
 constexpr float MotorTestDrive = 50.0f;
 constexpr float MotorCurrentMinimum = 1.0f;
@@ -145,14 +143,7 @@ bool MainWindow::wizardWritePoint()
 bool MainWindow::commandWithRetries(std::uint8_t code, std::atomic<bool> &pending)
 {
     const BusyScope busy(*this);
-    pending.store(true);
-    for (int attempt = 0; attempt < CommandAttempts && !closing(); ++attempt) {
-        deviceManager.sendCommand(code);
-        waitMs(CommandAckWaitMs);
-        if (!pending.load())
-            return true;
-    }
-    return false;
+    return sendUntilAcknowledged(pending, [this, code](int) { deviceManager.sendCommand(code); });
 }
 
 void MainWindow::chooseChannel(const QString &label, const QStringList &channels,
