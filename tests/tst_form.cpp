@@ -1,14 +1,16 @@
 // The main window's form: the limits of every value a user can write to the
 // ESC, the widget kinds the rest of the program relies on by name, and the
-// by-name connection made only once the form is complete.
+// by-name connection made only once the form is complete, which warns only
+// about misnamed slots.
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-// A window with one by-name slot, to see when setupUi connects it.
+// A window with by-name slots, to see when and how setupUi connects them.
 class SlotCountingWindow : public QMainWindow
 {
     Q_OBJECT
@@ -16,10 +18,28 @@ class SlotCountingWindow : public QMainWindow
 public:
     int pidkChanges = 0;
     int keyboardSpeedChanges = 0;
+    int refreshClicks = 0;
+    int receiverModeChanges = 0;
 
 private slots:
     void on_spinBox_PIDK_valueChanged(double) { ++pidkChanges; }
     void on_spinBox_keyboardSpeed_valueChanged(int) { ++keyboardSpeedChanges; }
+    // The signal is clicked(bool checked = false): its shorter copy matches.
+    void on_button_refresh_clicked() { ++refreshClicks; }
+    // Takes fewer arguments than the signal sends.
+    void on_comboBox_ReceiverMode_currentIndexChanged() { ++receiverModeChanges; }
+};
+
+// Adds slots that no widget of the form serves: one the main window keeps on
+// purpose, and two misnamed ones.
+class UnboundSlotsWindow : public SlotCountingWindow
+{
+    Q_OBJECT
+
+private slots:
+    void on_pushButton_gyroTrackerReset_clicked() { }
+    void on_pushButton_noSuchWidget_clicked() { }
+    void on_spinBox_PIDK_noSuchSignal(double) { }
 };
 
 } // namespace
@@ -37,6 +57,7 @@ private slots:
     void widgetKinds_data();
     void widgetKinds();
     void slotsConnectAfterBuild();
+    void onlyMisnamedSlotsWarn();
 
 private:
     QMainWindow *window = nullptr;
@@ -179,9 +200,29 @@ void TestForm::slotsConnectAfterBuild()
 
     form.spinBox_PIDK->setValue(0.5);
     form.spinBox_keyboardSpeed->stepUp();
+    form.button_refresh->click();
+    form.comboBox_ReceiverMode->addItem(QStringLiteral("PPM (standard)"));
     QCOMPARE(counting.pidkChanges, 1);
     QCOMPARE(counting.keyboardSpeedChanges, 1);
+    QCOMPARE(counting.refreshClicks, 1);
+    QCOMPARE(counting.receiverModeChanges, 1);
     QCOMPARE(form.spinBox_keyboardSpeed->value(), 55);
+}
+
+void TestForm::onlyMisnamedSlotsWarn()
+{
+    UnboundSlotsWindow window;
+    Ui::MainWindow form;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("on_pushButton_noSuchWidget_clicked\\(\\)")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("on_spinBox_PIDK_noSuchSignal\\(double\\)")));
+    form.setupUi(&window);
+
+    // The slots that did match are connected all the same.
+    form.spinBox_PIDK->setValue(0.5);
+    QCOMPARE(window.pidkChanges, 1);
 }
 
 QTEST_MAIN(TestForm)

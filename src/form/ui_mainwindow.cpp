@@ -1,6 +1,8 @@
 #include "ui_mainwindow.h"
 
-#include <QtCore/QMetaObject>
+#include "slotsbyname.h"
+
+#include <QtCore/QDebug>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 
@@ -151,6 +153,32 @@ QSpacerItem *vSpacer()
     return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
+// Slots of the window that no widget of this form serves: the window keeps
+// them to be invoked like any other, so they stay unbound without a word.
+bool servedByNoWidget(const QByteArray &slot)
+{
+    static const QByteArrayList widgetless = {
+        "on_checkBox_EnableButton_stateChanged(int)",
+        "on_pushButton_gyroTrackerReset_clicked()",
+        "on_pushButton_gyroTracker_read_clicked()",
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+        // No checkStateChanged signal yet: the window routes stateChanged here.
+        "on_checkBox_swapLR_checkStateChanged(Qt::CheckState)",
+#endif
+    };
+    return widgetless.contains(slot);
+}
+
+void connectSlotsByName(QMainWindow *window)
+{
+    const QByteArrayList unbound = SlotsByName::connect(window);
+    for (const QByteArray &slot : unbound) {
+        if (!servedByNoWidget(slot))
+            qWarning("No matching signal for %s: is the slot or the widget misnamed?",
+                     slot.constData());
+    }
+}
+
 } // namespace
 
 void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
@@ -163,7 +191,7 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
 
     retranslateUi(MainWindow);
 
-    QMetaObject::connectSlotsByName(MainWindow);
+    connectSlotsByName(MainWindow);
 }
 
 void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
