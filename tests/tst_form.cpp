@@ -1,5 +1,6 @@
 // The main window's form: the limits of every value a user can write to the
-// ESC, the widget kinds the rest of the program relies on by name, and the
+// ESC, the widget kinds the rest of the program relies on by name, the boxes
+// of the settings panel where the wiring diagram expects them, and the
 // by-name connection made only once the form is complete, which warns only
 // about misnamed slots.
 #include "ui_mainwindow.h"
@@ -56,6 +57,9 @@ private slots:
     void valueLimits();
     void widgetKinds_data();
     void widgetKinds();
+    void panelBoxesKeepTheirPlaces_data();
+    void panelBoxesKeepTheirPlaces();
+    void panelBoxesStayApart();
     void slotsConnectAfterBuild();
     void onlyMisnamedSlotsWarn();
 
@@ -189,6 +193,45 @@ void TestForm::widgetKinds()
     QCOMPARE(QByteArray(found.first()->metaObject()->className()), className);
 }
 
+void TestForm::panelBoxesKeepTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("corner");
+
+    // Each box points at its part of the wiring diagram from this corner.
+    QTest::newRow("motor A") << QStringLiteral("verticalLayoutWidget") << QPoint(260, 30);
+    QTest::newRow("motor B") << QStringLiteral("verticalLayoutWidget_2") << QPoint(260, 190);
+    QTest::newRow("swap") << QStringLiteral("layoutWidget") << QPoint(200, 130);
+    QTest::newRow("ESC info") << QStringLiteral("gridLayoutWidget_3") << QPoint(450, 30);
+    QTest::newRow("receiver") << QStringLiteral("verticalLayoutWidget_4") << QPoint(90, 290);
+    QTest::newRow("ESC settings") << QStringLiteral("verticalLayoutWidget_3") << QPoint(730, 0);
+}
+
+void TestForm::panelBoxesKeepTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, corner);
+
+    const auto *box = ui->deviceProperties->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(box);
+    QCOMPARE(box->pos(), corner);
+    QVERIFY(ui->deviceProperties->rect().contains(box->geometry()));
+}
+
+void TestForm::panelBoxesStayApart()
+{
+    const QList<QWidget *> boxes =
+            ui->deviceProperties->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(boxes.size(), 6);
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        for (qsizetype j = i + 1; j < boxes.size(); ++j) {
+            QVERIFY2(!boxes.at(i)->geometry().intersects(boxes.at(j)->geometry()),
+                     qPrintable(boxes.at(i)->objectName() + QStringLiteral(" overlaps ")
+                                + boxes.at(j)->objectName()));
+        }
+    }
+}
+
 void TestForm::slotsConnectAfterBuild()
 {
     SlotCountingWindow counting;
@@ -214,10 +257,10 @@ void TestForm::onlyMisnamedSlotsWarn()
     UnboundSlotsWindow window;
     Ui::MainWindow form;
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("on_pushButton_noSuchWidget_clicked\\(\\)")));
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("on_spinBox_PIDK_noSuchSignal\\(double\\)")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "on_pushButton_noSuchWidget_clicked\\(\\)")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "on_spinBox_PIDK_noSuchSignal\\(double\\)")));
     form.setupUi(&window);
 
     // The slots that did match are connected all the same.

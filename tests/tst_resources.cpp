@@ -1,5 +1,7 @@
 // The embedded artwork: every picture loads at the size the window lays out
 // for it, and no wiring diagram draws under the controls that sit on it.
+#include "ui_mainwindow.h"
+
 #include <QImage>
 #include <QTest>
 
@@ -24,21 +26,11 @@ const char *const diagrams[] = {
     ":/res/resources/layout_SBUS_AUX.png",
 };
 
-// The settings panel's controls, placed over the diagram at these rectangles.
-struct ControlArea
+// The boxes of controls that the form places over the diagram.
+QList<QWidget *> panelBoxes(const Ui::MainWindow &form)
 {
-    const char *name;
-    QRect rect;
-};
-
-const ControlArea controlAreas[] = {
-    {"motor A settings", QRect(260, 30, 161, 67)},
-    {"motor B settings", QRect(260, 190, 160, 53)},
-    {"swap left/right", QRect(200, 130, 141, 22)},
-    {"ESC info", QRect(450, 30, 251, 62)},
-    {"receiver settings", QRect(90, 290, 301, 303)},
-    {"ESC and gyroscope settings", QRect(730, 0, 242, 523)},
-};
+    return form.deviceProperties->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+}
 
 QImage load(const QString &path)
 {
@@ -95,20 +87,25 @@ void TestResources::diagramLeavesControlsClear()
     const QImage image = load(path);
     QVERIFY(!image.isNull());
 
-    for (const ControlArea &area : controlAreas) {
-        const QRect inside = area.rect.intersected(image.rect());
+    QMainWindow window;
+    Ui::MainWindow form;
+    form.setupUi(&window);
+    const QList<QWidget *> boxes = panelBoxes(form);
+    QCOMPARE(boxes.size(), 6);
+    for (const QWidget *box : boxes) {
+        const QRect inside = box->geometry().intersected(image.rect());
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
                 if (qAlpha(image.pixel(x, y)) != 0) {
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) lies under the %3 control")
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) lies under %3")
                                          .arg(x)
                                          .arg(y)
-                                         .arg(QLatin1String(area.name))));
+                                         .arg(box->objectName())));
                 }
             }
         }
     }
 }
 
-QTEST_GUILESS_MAIN(TestResources)
+QTEST_MAIN(TestResources)
 #include "tst_resources.moc"

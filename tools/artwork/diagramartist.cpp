@@ -12,7 +12,8 @@ namespace {
 
 // The layout is fixed by the panel's controls: motors on the left, leads
 // threaded through the gaps between the motor boxes, the ESC under its info
-// box and the receiver right of its settings box.
+// box, the receiver right of its settings box and the servo under the
+// receiver.
 constexpr qreal motorLeft = 22;
 constexpr qreal motorCableStart = motorLeft + 121;
 constexpr qreal busX = 178;
@@ -25,14 +26,15 @@ constexpr qreal terminalCableEnd = 446;
 
 const QRectF escBody(452, 112, 236, 140);
 const QRectF terminalBlock(436, 122, 26, 62);
-const QRectF escHeader(526, 246, 44, 12);
-constexpr qreal whitePinX = 538, yellowPinX = 558;
+const QRectF escHeader(578, 246, 44, 12);
+constexpr qreal whitePinX = 590, yellowPinX = 610;
 
-const QRectF receiverBody(424, 372, 166, 86);
-const QRectF receiverHeader(504, 364, 66, 12);
-const QRectF servoBody(624, 404, 80, 44);
-constexpr qreal servoLeadX = 644;
-constexpr qreal auxRunY = 300;
+const QRectF receiverBody(476, 372, 166, 86);
+const QRectF receiverHeader(556, 364, 66, 12);
+const QRectF servoBody(600, 486, 80, 44);
+constexpr qreal servoLeadX = 620;
+// The auxiliary lead runs right, down past the receiver and back under it.
+constexpr qreal auxRunY = 300, auxDownX = 700, auxReturnY = 470;
 
 void outlined(QPainter &p, const QColor &fill, qreal width = Palette::outline)
 {
@@ -200,7 +202,8 @@ void DiagramArtist::drawSignalLeads(QPainter &p) const
         break;
     case ReceiverMode::SbusWithAux:
         wires.drawLead(QPolygonF{QPointF(yellowPinX, from), QPointF(yellowPinX, auxRunY),
-                                 QPointF(servoLeadX, auxRunY),
+                                 QPointF(auxDownX, auxRunY), QPointF(auxDownX, auxReturnY),
+                                 QPointF(servoLeadX, auxReturnY),
                                  QPointF(servoLeadX, servoBody.top() + 4)},
                        Palette::wireYellow, Palette::wireYellowEdge);
         drawCaption(p, QPointF(whitePinX - 10, 316), QStringLiteral("SBUS"), Qt::AlignRight);
@@ -213,8 +216,10 @@ void DiagramArtist::drawSignalLeads(QPainter &p) const
 void DiagramArtist::drawReceiver(QPainter &p) const
 {
     // Antennas first, so they leave from behind the case.
-    for (const auto &[base, tip] : {std::pair{QPointF(446, 440), QPointF(432, 516)},
-                                    std::pair{QPointF(470, 440), QPointF(484, 516)}}) {
+    const qreal left = receiverBody.left();
+    for (const auto &[base, tip] :
+         {std::pair{QPointF(left + 22, 440), QPointF(left + 8, 516)},
+          std::pair{QPointF(left + 46, 440), QPointF(left + 60, 516)}}) {
         const QLineF lead(base, tip);
         p.setPen(QPen(Palette::connector, 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(lead);
@@ -229,7 +234,7 @@ void DiagramArtist::drawReceiver(QPainter &p) const
     p.drawText(receiverBody.adjusted(0, 8, 0, 0), Qt::AlignCenter, QStringLiteral("Receiver"));
     p.setPen(QPen(Palette::ink, 1.0));
     p.setBrush(Palette::ledGreen);
-    p.drawEllipse(QPointF(576, 444), 3.2, 3.2);
+    p.drawEllipse(QPointF(receiverBody.right() - 14, 444), 3.2, 3.2);
 
     outlined(p, Palette::connector, 1.0);
     p.drawRoundedRect(receiverHeader, 2, 2);

@@ -5,12 +5,12 @@
 QList<PanelLayout::Area> PanelLayout::controls()
 {
     return {
-        {QStringLiteral("motor A settings"), QRect(260, 30, 161, 67)},
-        {QStringLiteral("motor B settings"), QRect(260, 190, 160, 53)},
+        {QStringLiteral("motor A settings"), QRect(260, 30, 168, 67)},
+        {QStringLiteral("motor B settings"), QRect(260, 190, 168, 56)},
         {QStringLiteral("swap left/right"), QRect(200, 130, 141, 22)},
-        {QStringLiteral("ESC info"), QRect(450, 30, 251, 62)},
-        {QStringLiteral("receiver settings"), QRect(90, 290, 301, 303)},
-        {QStringLiteral("ESC and gyroscope settings"), QRect(730, 0, 242, 523)},
+        {QStringLiteral("ESC info"), QRect(450, 30, 276, 72)},
+        {QStringLiteral("receiver settings"), QRect(90, 290, 372, 300)},
+        {QStringLiteral("ESC and gyroscope settings"), QRect(730, 0, 245, 523)},
     };
 }
 
