@@ -1,5 +1,6 @@
 #include "diagramartist.h"
 
+#include "canvas.h"
 #include "palette.h"
 #include "panellayout.h"
 #include "wirepainter.h"
@@ -55,10 +56,9 @@ void drawScrew(QPainter &p, const QPointF &centre, qreal radius)
 
 DiagramArtist::DiagramArtist(ReceiverMode mode) : mode(mode) {}
 
-QImage DiagramArtist::render() const
+QImage DiagramArtist::render(qreal scale) const
 {
-    QImage image(PanelLayout::diagramSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentCanvas(PanelLayout::diagramSize(), scale);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                      | QPainter::SmoothPixmapTransform);

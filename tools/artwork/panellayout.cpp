@@ -17,9 +17,12 @@ QList<PanelLayout::Area> PanelLayout::controls()
 QString PanelLayout::firstIntrusion(const QImage &image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const qreal scale = image.devicePixelRatio();
     for (const Area &area : controls()) {
+        const QRectF logical = area.rect.adjusted(-margin, -margin, margin, margin);
         const QRect guarded =
-            area.rect.adjusted(-margin, -margin, margin, margin).intersected(argb.rect());
+            QRectF(logical.topLeft() * scale, logical.size() * scale).toRect().intersected(
+                argb.rect());
         for (int y = guarded.top(); y <= guarded.bottom(); ++y) {
             const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
             for (int x = guarded.left(); x <= guarded.right(); ++x) {
