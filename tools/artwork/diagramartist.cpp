@@ -1,5 +1,6 @@
 #include "diagramartist.h"
 
+#include "backdrop.h"
 #include "canvas.h"
 #include "palette.h"
 #include "panellayout.h"
@@ -73,7 +74,7 @@ QImage DiagramArtist::render(qreal scale) const
     if (mode == ReceiverMode::SbusWithAux)
         drawServo(p);
     p.end();
-    return image;
+    return withBackdrop(image);
 }
 
 void DiagramArtist::drawMotorCables(QPainter &p) const
@@ -223,8 +224,12 @@ void DiagramArtist::drawReceiver(QPainter &p) const
         const QLineF lead(base, tip);
         p.setPen(QPen(Palette::connector, 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(lead);
+        // The bare tip, with a dark edge so it shows on a light window.
+        const QLineF bare(lead.pointAt(0.78), tip);
+        p.setPen(QPen(Palette::ink, 5.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(bare);
         p.setPen(QPen(Palette::metalLight, 3.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QLineF(lead.pointAt(0.78), tip));
+        p.drawLine(bare);
     }
 
     outlined(p, Palette::receiverCase);
@@ -283,10 +288,17 @@ void DiagramArtist::drawServo(QPainter &p) const
 void DiagramArtist::drawCaption(QPainter &p, const QPointF &baseline, const QString &text,
                                 Qt::Alignment side) const
 {
+    // On a tag of its own, so it reads on a light and on a dark window alike.
     const QFont font = Palette::font(11);
-    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text);
+    const qreal x = side == Qt::AlignRight ? baseline.x() - width : baseline.x();
+    const QRectF tag(x - 4, baseline.y() - metrics.ascent() - 2, width + 8,
+                     metrics.ascent() + metrics.descent() + 4);
+    p.setPen(QPen(Palette::wireWhiteEdge, 1.0));
+    p.setBrush(Palette::paper);
+    p.drawRoundedRect(tag.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     p.setFont(font);
     p.setPen(Palette::caption);
-    const qreal x = side == Qt::AlignRight ? baseline.x() - width : baseline.x();
     p.drawText(QPointF(x, baseline.y()), text);
 }

@@ -1,5 +1,6 @@
 #include "logoartist.h"
 
+#include "backdrop.h"
 #include "canvas.h"
 #include "palette.h"
 
@@ -128,7 +129,8 @@ QImage LogoArtist::logo(qreal scale) const
     p.scale(0.4, 0.4);
     drawEmblem(p, QRectF(8, 16, 168, 168), Palette::brandDark, true);
     drawWordMark(p, QRectF(196, 34, 334, 132));
-    return image;
+    p.end();
+    return withBackdrop(image);
 }
 
 QImage LogoArtist::appIcon(int size) const
