@@ -175,12 +175,17 @@ void shrinkFontToFit(QWidget *box)
 
     const QFont base = box->font();
     const qreal step = base.pointSizeF() > 0 ? 0.5 / base.pointSizeF() : 1.0 / base.pixelSize();
-    for (qreal scale = 1.0 - step;
-         box->layout()->minimumSize().width() > box->width() && scale >= smallestFontScale;
-         scale -= step) {
+    for (int steps = 1; box->layout()->minimumSize().width() > box->width(); ++steps) {
+        const qreal scale = 1.0 - steps * step;
+        if (scale < smallestFontScale - 1e-9)
+            return;
         const QFont smaller = scaledFont(base, scale);
         for (qsizetype i = 0; i < widgets.size(); ++i)
             widgets.at(i)->setFont(cappedFont(fonts.at(i), smaller));
+        // Nested layouts keep the sizes they measured until told otherwise.
+        const QList<QLayout *> layouts = box->findChildren<QLayout *>();
+        for (QLayout *layout : layouts)
+            layout->invalidate();
     }
 }
 
@@ -275,6 +280,11 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
 // Sizes that depend on the texts and the font, known once the texts are set.
 void Ui_MainWindow::fitToTexts()
 {
+    // Measure as shown: the style (a style sheet's, in the panel) may change
+    // the widgets' size hints when it polishes them.
+    widget_toolbarControls->ensurePolished();
+    deviceProperties->ensurePolished();
+
     const QSize toolbar = toolbarSize.expandedTo(gridLayout_7->sizeHint());
     gridLayoutWidget->resize(toolbar);
     widget_toolbarControls->setMinimumSize(QSize(toolbar.width() + 1, 0));
