@@ -13,9 +13,9 @@
 #include <QStyle>
 #include <QTest>
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -313,10 +313,17 @@ void tst_ArtworkOnScreen::drawingStandsOut()
         return area.contains(x, y) && qAlpha(drawing.pixel(x, y)) >= 128;
     };
     // The pixels of the drawing that stand out from the window by themselves.
-    QList<QList<bool>> distinct(area.height(), QList<bool>(area.width(), false));
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            distinct[y][x] = opaque(x, y) && contrast(backdrop.pixel(x, y), window) >= ShapeContrast;
+    std::vector<bool> distinct(std::size_t(area.width()) * std::size_t(area.height()));
+    const auto at = [&](int x, int y) {
+        return std::size_t(y - area.top()) * std::size_t(area.width())
+                + std::size_t(x - area.left());
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            distinct[at(x, y)] =
+                    opaque(x, y) && contrast(backdrop.pixel(x, y), window) >= ShapeContrast;
+        }
+    }
 
     constexpr int Reach = int(3 * Ratio); // three logical pixels
     int edges = 0;
@@ -330,7 +337,7 @@ void tst_ArtworkOnScreen::drawingStandsOut()
             bool seen = false;
             for (int dy = -Reach; dy <= Reach && !seen; ++dy)
                 for (int dx = -Reach; dx <= Reach && !seen; ++dx)
-                    seen = area.contains(x + dx, y + dy) && distinct[y + dy][x + dx];
+                    seen = area.contains(x + dx, y + dy) && distinct[at(x + dx, y + dy)];
             if (!seen)
                 lost.append(QStringLiteral("(%1, %2)").arg(x).arg(y));
         }

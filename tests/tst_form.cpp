@@ -60,6 +60,7 @@ private slots:
     void panelBoxesKeepTheirPlaces_data();
     void panelBoxesKeepTheirPlaces();
     void panelBoxesStayApart();
+    void statusStandsApartFromItsCaption();
     void slotsConnectAfterBuild();
     void onlyMisnamedSlotsWarn();
 
@@ -230,6 +231,21 @@ void TestForm::panelBoxesStayApart()
                                 + boxes.at(j)->objectName()));
         }
     }
+}
+
+void TestForm::statusStandsApartFromItsCaption()
+{
+    ui->label_serialPortStatus->setText(QStringLiteral("Connected to ttyUSB0"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // "Status:" is aligned right, the status text left: between them lies the
+    // usual spacing of a label and its field.
+    const int captionEnd = ui->label_connectionStatus->geometry().right();
+    const int textStart = ui->label_serialPortStatus->geometry().left();
+    QVERIFY(ui->label_connectionStatus->alignment() & Qt::AlignRight);
+    const int gap = textStart - captionEnd - 1;
+    QVERIFY2(gap >= 6, qPrintable(QString::number(gap)));
 }
 
 void TestForm::slotsConnectAfterBuild()

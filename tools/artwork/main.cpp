@@ -91,9 +91,10 @@ int main(int argc, char *argv[])
             }
             ok &= save(diagram, path(name));
             if (parser.isSet(previewOption) && scale == 1.0) {
+                const QString preview =
+                    QStringLiteral("preview_%1.png").arg(QLatin1String(name));
                 ok &= save(PanelLayout::preview(diagram),
-                           QDir(parser.value(previewOption))
-                               .filePath(QStringLiteral("preview_%1.png").arg(QLatin1String(name))));
+                           QDir(parser.value(previewOption)).filePath(preview));
             }
         }
     }
