@@ -28,13 +28,17 @@ const DesktopFont desktopFonts[] = {
     { "Cantarell", 11, "fonts-cantarell" },
 };
 
-// The widest texts the status and version labels can be given.
+// The longest texts of the status and version labels: the longest status
+// with a long port name, and a version of the full 20 characters a record
+// holds.
 const QString longPortName = QStringLiteral("ttyXRUSB10");
 const QString longestStatus = QStringLiteral("Failed to connect to ") + longPortName;
-const QString longestFirmwareVersion = QStringLiteral("2.10.14-rc.3+b7f0e2a"); // 20 characters
+const QString longestFirmwareVersion = QStringLiteral("2.10.14-rc.3+b7f0e2a");
 
+// The two long receiver modes, "SBUS (Inverted - FRSKY)" and "SBUS (Normal -
+// FUTABA)"; which is wider depends on the font.
 constexpr std::uint8_t Ppm = 0;
-constexpr std::uint8_t SbusInverted = 1; // "SBUS (Inverted - FRSKY)", the longest mode
+constexpr std::uint8_t SbusInverted = 1;
 constexpr std::uint8_t SbusNormal = 2;
 constexpr std::uint8_t LastSbusChannel = 15; // "SBUS 16"
 constexpr std::uint8_t NoChannel = 16; // "Disable"
