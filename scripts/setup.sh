@@ -9,6 +9,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt
 if [[ ${1:-} == --tests ]]; then
     # xvfb/xauth: tests that need a real X server; clang + its runtime: fuzzing.
     packages+=(xvfb xauth clang-14 libclang-rt-14-dev)
+    # The default fonts of the common desktops, at which every text must fit.
+    packages+=(fonts-noto-core fonts-cantarell)
     # The package check: cpack's dpkg-shlibdeps and file, and validators of the
     # desktop entry and the AppStream metainfo.
     packages+=(dpkg-dev file desktop-file-utils appstream)

@@ -1,14 +1,17 @@
 // The main window's form: the limits of every value a user can write to the
-// ESC, the widget kinds the rest of the program relies on by name, and the
-// by-name connection made only once the form is complete.
+// ESC, the widget kinds the rest of the program relies on by name, the boxes
+// of the settings panel where the wiring diagram expects them, and the
+// by-name connection made only once the form is complete, which warns only
+// about misnamed slots.
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-// A window with one by-name slot, to see when setupUi connects it.
+// A window with by-name slots, to see when and how setupUi connects them.
 class SlotCountingWindow : public QMainWindow
 {
     Q_OBJECT
@@ -16,10 +19,28 @@ class SlotCountingWindow : public QMainWindow
 public:
     int pidkChanges = 0;
     int keyboardSpeedChanges = 0;
+    int refreshClicks = 0;
+    int receiverModeChanges = 0;
 
 private slots:
     void on_spinBox_PIDK_valueChanged(double) { ++pidkChanges; }
     void on_spinBox_keyboardSpeed_valueChanged(int) { ++keyboardSpeedChanges; }
+    // The signal is clicked(bool checked = false): its shorter copy matches.
+    void on_button_refresh_clicked() { ++refreshClicks; }
+    // Takes fewer arguments than the signal sends.
+    void on_comboBox_ReceiverMode_currentIndexChanged() { ++receiverModeChanges; }
+};
+
+// Adds slots that no widget of the form serves: one the main window keeps on
+// purpose, and two misnamed ones.
+class UnboundSlotsWindow : public SlotCountingWindow
+{
+    Q_OBJECT
+
+private slots:
+    void on_pushButton_gyroTrackerReset_clicked() { }
+    void on_pushButton_noSuchWidget_clicked() { }
+    void on_spinBox_PIDK_noSuchSignal(double) { }
 };
 
 } // namespace
@@ -36,7 +57,12 @@ private slots:
     void valueLimits();
     void widgetKinds_data();
     void widgetKinds();
+    void panelBoxesKeepTheirPlaces_data();
+    void panelBoxesKeepTheirPlaces();
+    void panelBoxesStayApart();
+    void statusStandsApartFromItsCaption();
     void slotsConnectAfterBuild();
+    void onlyMisnamedSlotsWarn();
 
 private:
     QMainWindow *window = nullptr;
@@ -168,6 +194,60 @@ void TestForm::widgetKinds()
     QCOMPARE(QByteArray(found.first()->metaObject()->className()), className);
 }
 
+void TestForm::panelBoxesKeepTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("corner");
+
+    // Each box points at its part of the wiring diagram from this corner.
+    QTest::newRow("motor A") << QStringLiteral("verticalLayoutWidget") << QPoint(260, 30);
+    QTest::newRow("motor B") << QStringLiteral("verticalLayoutWidget_2") << QPoint(260, 190);
+    QTest::newRow("swap") << QStringLiteral("layoutWidget") << QPoint(200, 130);
+    QTest::newRow("ESC info") << QStringLiteral("gridLayoutWidget_3") << QPoint(450, 30);
+    QTest::newRow("receiver") << QStringLiteral("verticalLayoutWidget_4") << QPoint(90, 290);
+    QTest::newRow("ESC settings") << QStringLiteral("verticalLayoutWidget_3") << QPoint(730, 0);
+}
+
+void TestForm::panelBoxesKeepTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, corner);
+
+    const auto *box = ui->deviceProperties->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(box);
+    QCOMPARE(box->pos(), corner);
+    QVERIFY(ui->deviceProperties->rect().contains(box->geometry()));
+}
+
+void TestForm::panelBoxesStayApart()
+{
+    const QList<QWidget *> boxes =
+            ui->deviceProperties->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(boxes.size(), 6);
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        for (qsizetype j = i + 1; j < boxes.size(); ++j) {
+            QVERIFY2(!boxes.at(i)->geometry().intersects(boxes.at(j)->geometry()),
+                     qPrintable(boxes.at(i)->objectName() + QStringLiteral(" overlaps ")
+                                + boxes.at(j)->objectName()));
+        }
+    }
+}
+
+void TestForm::statusStandsApartFromItsCaption()
+{
+    ui->label_serialPortStatus->setText(QStringLiteral("Connected to ttyUSB0"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // "Status:" is aligned right, the status text left: between them lies the
+    // usual spacing of a label and its field.
+    const int captionEnd = ui->label_connectionStatus->geometry().right();
+    const int textStart = ui->label_serialPortStatus->geometry().left();
+    QVERIFY(ui->label_connectionStatus->alignment() & Qt::AlignRight);
+    const int gap = textStart - captionEnd - 1;
+    QVERIFY2(gap >= 6, qPrintable(QString::number(gap)));
+}
+
 void TestForm::slotsConnectAfterBuild()
 {
     SlotCountingWindow counting;
@@ -179,9 +259,29 @@ void TestForm::slotsConnectAfterBuild()
 
     form.spinBox_PIDK->setValue(0.5);
     form.spinBox_keyboardSpeed->stepUp();
+    form.button_refresh->click();
+    form.comboBox_ReceiverMode->addItem(QStringLiteral("PPM (standard)"));
     QCOMPARE(counting.pidkChanges, 1);
     QCOMPARE(counting.keyboardSpeedChanges, 1);
+    QCOMPARE(counting.refreshClicks, 1);
+    QCOMPARE(counting.receiverModeChanges, 1);
     QCOMPARE(form.spinBox_keyboardSpeed->value(), 55);
+}
+
+void TestForm::onlyMisnamedSlotsWarn()
+{
+    UnboundSlotsWindow window;
+    Ui::MainWindow form;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "on_pushButton_noSuchWidget_clicked\\(\\)")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "on_spinBox_PIDK_noSuchSignal\\(double\\)")));
+    form.setupUi(&window);
+
+    // The slots that did match are connected all the same.
+    form.spinBox_PIDK->setValue(0.5);
+    QCOMPARE(window.pidkChanges, 1);
 }
 
 QTEST_MAIN(TestForm)

@@ -1,5 +1,8 @@
-// The embedded artwork: every picture loads at the size the window lays out
-// for it, and no wiring diagram draws under the controls that sit on it.
+// The embedded artwork: every picture, and its double-resolution twin, loads
+// at the size the window lays out for it, and no wiring diagram draws under
+// the controls that sit on it.
+#include "ui_mainwindow.h"
+
 #include <QImage>
 #include <QTest>
 
@@ -19,30 +22,23 @@ namespace {
 const QSize diagramSize(980, 583);
 
 const char *const diagrams[] = {
-    ":/res/resources/layout_ppmMode.png",
-    ":/res/resources/layout_SBUSMode.png",
-    ":/res/resources/layout_SBUS_AUX.png",
+    ":/res/resources/layout_ppmMode", ":/res/resources/layout_SBUSMode",
+    ":/res/resources/layout_SBUS_AUX",
+    ":/res/resources/layout_ppmMode@2x", ":/res/resources/layout_SBUSMode@2x",
+    ":/res/resources/layout_SBUS_AUX@2x",
 };
 
-// The settings panel's controls, placed over the diagram at these rectangles.
-struct ControlArea
+// The boxes of controls that the form places over the diagram.
+QList<QWidget *> panelBoxes(const Ui::MainWindow &form)
 {
-    const char *name;
-    QRect rect;
-};
+    return form.deviceProperties->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+}
 
-const ControlArea controlAreas[] = {
-    {"motor A settings", QRect(260, 30, 161, 67)},
-    {"motor B settings", QRect(260, 190, 160, 53)},
-    {"swap left/right", QRect(200, 130, 141, 22)},
-    {"ESC info", QRect(450, 30, 251, 62)},
-    {"receiver settings", QRect(90, 290, 301, 303)},
-    {"ESC and gyroscope settings", QRect(730, 0, 242, 523)},
-};
-
-QImage load(const QString &path)
+// A picture by its resource name without ".png". An "@2x" name loads with a
+// device pixel ratio of 2.
+QImage load(const QString &name)
 {
-    QImage image(path);
+    QImage image(name + QStringLiteral(".png"));
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -51,15 +47,19 @@ QImage load(const QString &path)
 void TestResources::loadsAtExpectedSize_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size"); // invalid: check the aspect ratio only
+    QTest::addColumn<QSize>("size"); // in logical pixels
 
-    QTest::newRow("logo") << QStringLiteral(":/res/resources/Torvan.png") << QSize();
-    for (const char *path : diagrams)
-        QTest::newRow(path) << QString::fromLatin1(path) << diagramSize;
-    for (const char *name : {"document-send", "system-reboot", "document-properties"}) {
-        const QString path =
-            QStringLiteral(":/res/resources/icons/%1.png").arg(QLatin1String(name));
-        QTest::newRow(name) << path << QSize(32, 32);
+    for (const char *twin : {"", "@2x"}) {
+        const auto row = [twin](const QString &name, const QSize &size) {
+            const QString path = name + QLatin1String(twin);
+            QTest::newRow(qPrintable(path)) << path << size;
+        };
+        // Shown unscaled in the 220 x 80 logo label.
+        row(QStringLiteral(":/res/resources/Torvan"), QSize(220, 80));
+        for (const char *name : {"layout_ppmMode", "layout_SBUSMode", "layout_SBUS_AUX"})
+            row(QStringLiteral(":/res/resources/") + QLatin1String(name), diagramSize);
+        for (const char *name : {"document-send", "system-reboot", "document-properties"})
+            row(QStringLiteral(":/res/resources/icons/") + QLatin1String(name), QSize(32, 32));
     }
 }
 
@@ -71,13 +71,8 @@ void TestResources::loadsAtExpectedSize()
     const QImage image = load(path);
     QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(" does not load")));
     QVERIFY(image.hasAlphaChannel());
-    if (size.isValid()) {
-        QCOMPARE(image.size(), size);
-    } else {
-        // Shown scaled into a 220 x 80 label.
-        const double aspect = double(image.width()) / image.height();
-        QVERIFY2(aspect > 2.5 && aspect < 2.9, qPrintable(QString::number(aspect)));
-    }
+    QCOMPARE(image.devicePixelRatio(), path.endsWith(QLatin1String("@2x")) ? 2.0 : 1.0);
+    QCOMPARE(image.size(), size * image.devicePixelRatio());
     // All of them sit on the window's own background.
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
 }
@@ -94,21 +89,28 @@ void TestResources::diagramLeavesControlsClear()
     QFETCH(QString, path);
     const QImage image = load(path);
     QVERIFY(!image.isNull());
+    const qreal scale = image.devicePixelRatio();
 
-    for (const ControlArea &area : controlAreas) {
-        const QRect inside = area.rect.intersected(image.rect());
+    QMainWindow window;
+    Ui::MainWindow form;
+    form.setupUi(&window);
+    const QList<QWidget *> boxes = panelBoxes(form);
+    QCOMPARE(boxes.size(), 6);
+    for (const QWidget *box : boxes) {
+        const QRect area(box->geometry().topLeft() * scale, box->geometry().size() * scale);
+        const QRect inside = area.intersected(image.rect());
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
                 if (qAlpha(image.pixel(x, y)) != 0) {
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) lies under the %3 control")
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) lies under %3")
                                          .arg(x)
                                          .arg(y)
-                                         .arg(QLatin1String(area.name))));
+                                         .arg(box->objectName())));
                 }
             }
         }
     }
 }
 
-QTEST_GUILESS_MAIN(TestResources)
+QTEST_MAIN(TestResources)
 #include "tst_resources.moc"

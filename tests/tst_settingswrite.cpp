@@ -68,6 +68,8 @@ void tst_SettingsWrite::cleanup()
 {
     QCOMPARE(answerer->unanswered(), 0);
     QCOMPARE(answerer->pending(), 0);
+    const QStringList clipped = answerer->clippedTextsSeen();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     answerer.reset();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTest>
 #include <QTranslator>
@@ -51,6 +52,11 @@ void tst_Startup::embeddedCatalogueIsNeverPicked()
 
 void tst_Startup::windowTitleAndCleanClose()
 {
+    // A user who starts the tool from a terminal sees no warning, at start or
+    // on close. The offscreen platform's own note about size hints is not the
+    // program's.
+    QTest::failOnWarning(QRegularExpression(
+            QStringLiteral("^(?!This plugin does not support propagateSizeHints)")));
     auto *window = new MainWindow;
     QCOMPARE(window->windowTitle(), QStringLiteral("TorvanESC Companion Tool V0.2.0"));
     window->show();

@@ -200,6 +200,8 @@ void tst_Wizard::cleanup()
 {
     QCOMPARE(answerer->unanswered(), 0);
     QCOMPARE(answerer->pending(), 0);
+    const QStringList clipped = answerer->clippedTextsSeen();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     for (const auto &box : answerer->seen())
         QCOMPARE(box.title, QStringLiteral("Setup Wizard"));
     answerer.reset();

@@ -1,12 +1,33 @@
 #include "ui_mainwindow.h"
 
-#include <QtCore/QMetaObject>
+#include "slotsbyname.h"
+
+#include <QtCore/QtGlobal>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 
 namespace {
 
 constexpr int Unlimited = QWIDGETSIZE_MAX;
+
+// The settings panel's boxes over the wiring diagram. Each keeps the corner
+// where the picture expects it and reaches into the free space to its right
+// and below, which the diagrams leave clear, so that its texts fit at the
+// larger default fonts of Linux desktops.
+const QRect motorABox(260, 30, 168, 67);
+const QRect motorBBox(260, 190, 168, 56);
+const QRect swapBox(200, 130, 141, 22);
+const QRect escInfoBox(450, 30, 276, 72);
+const QRect receiverBox(90, 290, 372, 300);
+const QRect escSettingsBox(730, 0, 245, 523); // up to the panel's right edge
+
+// The label column of the channel-source grids is at least this wide.
+constexpr int sourceLabelWidth = 190;
+// The toolbar's carrier is at least this big; it grows to its layout's size hint.
+const QSize toolbarSize(489, 81);
+// The settings-column box cannot grow: as a last resort its font shrinks, by
+// half a point at a time, but never below this share of the window's font.
+constexpr qreal smallestFontScale = 0.85;
 
 enum class ButtonIcon { DocumentSend, SystemReboot, DocumentProperties };
 
@@ -106,11 +127,74 @@ L *carrierLayout(QWidget *carrier, const char *name)
     return layout;
 }
 
-QWidget *carrier(QWidget *panel, const char *name, int x, int y, int width, int height)
+QWidget *carrier(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *widget = named<QWidget>(panel, name);
-    widget->setGeometry(QRect(x, y, width, height));
+    auto *widget = named<QWidget>(parent, name);
+    widget->setGeometry(geometry);
     return widget;
+}
+
+// A text column that takes the width its text needs, but no less than the
+// given width, so the columns of neighbouring grids line up at small fonts.
+void setMinimumWidth(QWidget *widget, int width)
+{
+    widget->setMinimumSize(QSize(width, 0));
+}
+
+// The font at the given size, unless it is smaller already.
+QFont cappedFont(QFont font, const QFont &cap)
+{
+    if (font.pointSizeF() > 0 && cap.pointSizeF() > 0)
+        font.setPointSizeF(qMin(font.pointSizeF(), cap.pointSizeF()));
+    else if (font.pixelSize() > 0 && cap.pixelSize() > 0)
+        font.setPixelSize(qMin(font.pixelSize(), cap.pixelSize()));
+    return font;
+}
+
+QFont scaledFont(QFont font, qreal scale)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * scale)));
+    return font;
+}
+
+// Gives a fixed box a slightly smaller font when its layout is wider than
+// the box: no text in it stays larger than that font, a smaller one (a small
+// heading) keeps its size, and weights stay. Each widget gets the font
+// itself: widgets under a style sheet (the panel's background) do not take up
+// a font set on their parent before they are shown.
+void shrinkFontToFit(QWidget *box)
+{
+    QList<QWidget *> widgets = box->findChildren<QWidget *>();
+    widgets.prepend(box);
+    QList<QFont> fonts;
+    for (const QWidget *widget : std::as_const(widgets))
+        fonts.append(widget->font());
+
+    const QFont base = box->font();
+    const qreal step = base.pointSizeF() > 0 ? 0.5 / base.pointSizeF() : 1.0 / base.pixelSize();
+    for (int steps = 1; box->layout()->minimumSize().width() > box->width(); ++steps) {
+        const qreal scale = 1.0 - steps * step;
+        if (scale < smallestFontScale - 1e-9)
+            return;
+        const QFont smaller = scaledFont(base, scale);
+        for (qsizetype i = 0; i < widgets.size(); ++i)
+            widgets.at(i)->setFont(cappedFont(fonts.at(i), smaller));
+        // Nested layouts keep the sizes they measured until told otherwise.
+        const QList<QLayout *> layouts = box->findChildren<QLayout *>();
+        for (QLayout *layout : layouts)
+            layout->invalidate();
+    }
+}
+
+// Lets a panel box grow downwards when its rows need more height than it has.
+void growDownToFit(QWidget *box)
+{
+    const int needed = box->layout()->minimumSize().height();
+    if (needed > box->height())
+        box->resize(box->width(), needed);
 }
 
 QFrame *makeLine(QWidget *parent, const char *name, QFrame::Shape shape)
@@ -151,6 +235,32 @@ QSpacerItem *vSpacer()
     return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
+// Slots of the window that no widget of this form serves: the window keeps
+// them to be invoked like any other, so they stay unbound without a word.
+bool servedByNoWidget(const QByteArray &slot)
+{
+    static const QByteArrayList widgetless = {
+        "on_checkBox_EnableButton_stateChanged(int)",
+        "on_pushButton_gyroTrackerReset_clicked()",
+        "on_pushButton_gyroTracker_read_clicked()",
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+        // No checkStateChanged signal yet: the window routes stateChanged here.
+        "on_checkBox_swapLR_checkStateChanged(Qt::CheckState)",
+#endif
+    };
+    return widgetless.contains(slot);
+}
+
+void connectSlotsByName(QMainWindow *window)
+{
+    const QByteArrayList unbound = SlotsByName::connect(window);
+    for (const QByteArray &slot : unbound) {
+        if (!servedByNoWidget(slot))
+            qWarning("No matching signal for %s: is the slot or the widget misnamed?",
+                     slot.constData());
+    }
+}
+
 } // namespace
 
 void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
@@ -162,8 +272,43 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     setupMenuAndStatusBar(MainWindow);
 
     retranslateUi(MainWindow);
+    fitToTexts();
 
-    QMetaObject::connectSlotsByName(MainWindow);
+    connectSlotsByName(MainWindow);
+}
+
+// Sizes that depend on the texts and the font, known once the texts are set.
+void Ui_MainWindow::fitToTexts()
+{
+    // Measure as shown: the style (a style sheet's, in the panel) may change
+    // the widgets' size hints when it polishes them.
+    widget_toolbarControls->ensurePolished();
+    deviceProperties->ensurePolished();
+
+    const QSize toolbar = toolbarSize.expandedTo(gridLayout_7->sizeHint());
+    gridLayoutWidget->resize(toolbar);
+    widget_toolbarControls->setMinimumSize(QSize(toolbar.width() + 1, 0));
+
+    // The two grids of channel sources line up: both label columns are as
+    // wide as the widest label either shows.
+    int sourceColumn = sourceLabelWidth;
+    for (const QLabel *label : { label_Control1Source, label_Control1Invert, label_Control2Source,
+                                 label_Control2Invert, label_22, label_23, label_35 })
+        sourceColumn = qMax(sourceColumn, label->sizeHint().width());
+    for (QLabel *label :
+         { label_Control1Source, label_Control1Invert, label_Control2Invert, label_22 })
+        setMinimumWidth(label, sourceColumn);
+
+    shrinkFontToFit(verticalLayoutWidget_3);
+
+    // The panel grows below the diagram, into the space above the console,
+    // when a box needs it.
+    int bottom = deviceProperties->height();
+    for (QWidget *box : { verticalLayoutWidget_4, verticalLayoutWidget_3 }) {
+        growDownToFit(box);
+        bottom = qMax(bottom, box->geometry().bottom() + 1);
+    }
+    setFixedSize(deviceProperties, deviceProperties->width(), bottom);
 }
 
 void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
@@ -210,7 +355,7 @@ void Ui_MainWindow::setupTopStrip()
     horizontalLayout->addItem(horizontalSpacer);
 
     widget_toolbarControls = named<QWidget>(centralwidget, "widget_toolbarControls");
-    widget_toolbarControls->setMinimumSize(QSize(490, 0));
+    widget_toolbarControls->setMinimumSize(QSize(toolbarSize.width() + 1, 0));
     setupToolbarControls();
     horizontalLayout->addWidget(widget_toolbarControls);
 
@@ -226,7 +371,8 @@ void Ui_MainWindow::setupTopStrip()
 
 void Ui_MainWindow::setupToolbarControls()
 {
-    gridLayoutWidget = carrier(widget_toolbarControls, "gridLayoutWidget", 0, 0, 489, 81);
+    gridLayoutWidget =
+            carrier(widget_toolbarControls, "gridLayoutWidget", QRect(QPoint(), toolbarSize));
     gridLayout_7 = carrierLayout<QGridLayout>(gridLayoutWidget, "gridLayout_7");
     gridLayout_7->setHorizontalSpacing(6);
     gridLayout_7->setVerticalSpacing(0);
@@ -239,6 +385,7 @@ void Ui_MainWindow::setupToolbarControls()
     verticalLayout_7->addWidget(checkBox_EnableKeyboardControls);
 
     horizontalLayout_8 = subLayout<QHBoxLayout>("horizontalLayout_8");
+    horizontalLayout_8->setSpacing(6); // the grid around it has none to hand down
     Speed = named<QLabel>(gridLayoutWidget, "Speed");
     horizontalLayout_8->addWidget(Speed);
     spinBox_keyboardSpeed = named<QSpinBox>(gridLayoutWidget, "spinBox_keyboardSpeed");
@@ -271,6 +418,9 @@ void Ui_MainWindow::setupToolbarControls()
 void Ui_MainWindow::setupConnectionArea()
 {
     gridLayout_2 = subLayout<QGridLayout>("gridLayout_2");
+    // The top strip packs its items tightly; the labels and buttons in here
+    // keep the usual distance from their neighbours.
+    gridLayout_2->setHorizontalSpacing(6);
 
     pushButton_autoConnect = named<QPushButton>(centralwidget, "pushButton_autoConnect");
     gridLayout_2->addWidget(pushButton_autoConnect, 0, 0, 1, 1);
@@ -290,7 +440,8 @@ void Ui_MainWindow::setupConnectionArea()
     setSizePolicy(label_serialPortStatus, QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Shows port names, which come from the system: never interpret them as markup.
     label_serialPortStatus->setTextFormat(Qt::PlainText);
-    gridLayout_2->addWidget(label_serialPortStatus, 2, 1, 1, 1);
+    // Port names can be long: the text may use the room under the refresh button.
+    gridLayout_2->addWidget(label_serialPortStatus, 2, 1, 1, 2);
 }
 
 void Ui_MainWindow::setupConsole()
@@ -321,11 +472,11 @@ void Ui_MainWindow::setupDeviceProperties()
 
 void Ui_MainWindow::setupMotorGroups()
 {
-    verticalLayoutWidget = carrier(deviceProperties, "verticalLayoutWidget", 260, 30, 161, 67);
+    verticalLayoutWidget = carrier(deviceProperties, "verticalLayoutWidget", motorABox);
     verticalLayout_2 = carrierLayout<QVBoxLayout>(verticalLayoutWidget, "verticalLayout_2");
     horizontalLayout_2 = subLayout<QHBoxLayout>("horizontalLayout_2");
     label = named<QLabel>(verticalLayoutWidget, "label");
-    setFixedWidth(label, 100);
+    setMinimumWidth(label, 100);
     horizontalLayout_2->addWidget(label);
     doubleSpinBox_motorACurrent = doubleSpinBox(verticalLayoutWidget, "doubleSpinBox_motorACurrent",
                                                 0.0, 10.0, 0.5, 1, 0.0);
@@ -343,11 +494,11 @@ void Ui_MainWindow::setupMotorGroups()
     horizontalLayout_3->addItem(horizontalSpacer_5);
     verticalLayout_2->addLayout(horizontalLayout_3);
 
-    verticalLayoutWidget_2 = carrier(deviceProperties, "verticalLayoutWidget_2", 260, 190, 160, 53);
+    verticalLayoutWidget_2 = carrier(deviceProperties, "verticalLayoutWidget_2", motorBBox);
     verticalLayout_3 = carrierLayout<QVBoxLayout>(verticalLayoutWidget_2, "verticalLayout_3");
     horizontalLayout_4 = subLayout<QHBoxLayout>("horizontalLayout_4");
     label_3 = named<QLabel>(verticalLayoutWidget_2, "label_3");
-    setFixedWidth(label_3, 100);
+    setMinimumWidth(label_3, 100);
     horizontalLayout_4->addWidget(label_3);
     doubleSpinBox_motorBCurrent = doubleSpinBox(
             verticalLayoutWidget_2, "doubleSpinBox_motorBCurrent", 0.0, 10.0, 0.5, 1, 0.0);
@@ -368,7 +519,7 @@ void Ui_MainWindow::setupMotorGroups()
 
 void Ui_MainWindow::setupSwapGroup()
 {
-    layoutWidget = carrier(deviceProperties, "layoutWidget", 200, 130, 141, 22);
+    layoutWidget = carrier(deviceProperties, "layoutWidget", swapBox);
     horizontalLayout_7 = carrierLayout<QHBoxLayout>(layoutWidget, "horizontalLayout_7");
     label_swapLR = named<QLabel>(layoutWidget, "label_swapLR");
     horizontalLayout_7->addWidget(label_swapLR);
@@ -382,20 +533,18 @@ void Ui_MainWindow::setupSwapGroup()
 
 void Ui_MainWindow::setupEscInfo()
 {
-    gridLayoutWidget_3 = carrier(deviceProperties, "gridLayoutWidget_3", 450, 30, 251, 62);
+    gridLayoutWidget_3 = carrier(deviceProperties, "gridLayoutWidget_3", escInfoBox);
     gridLayout_6 = carrierLayout<QGridLayout>(gridLayoutWidget_3, "gridLayout_6");
     label_19 = named<QLabel>(gridLayoutWidget_3, "label_19");
     label_19->setFont(boldFont());
-    gridLayout_6->addWidget(label_19, 0, 0, 1, 1);
+    gridLayout_6->addWidget(label_19, 0, 0, 1, 2);
     label_29 = named<QLabel>(gridLayoutWidget_3, "label_29");
     gridLayout_6->addWidget(label_29, 1, 0, 1, 1);
     // Both texts come from the device: show them as they are, never as markup.
     label_ESCType = named<QLabel>(gridLayoutWidget_3, "label_ESCType");
-    label_ESCType->setMaximumSize(QSize(100, Unlimited));
     label_ESCType->setTextFormat(Qt::PlainText);
     gridLayout_6->addWidget(label_ESCType, 1, 1, 1, 1);
     label_30 = named<QLabel>(gridLayoutWidget_3, "label_30");
-    label_30->setMaximumSize(QSize(100, Unlimited));
     gridLayout_6->addWidget(label_30, 2, 0, 1, 1);
     label_FirmwareVersion = named<QLabel>(gridLayoutWidget_3, "label_FirmwareVersion");
     label_FirmwareVersion->setTextFormat(Qt::PlainText);
@@ -404,14 +553,14 @@ void Ui_MainWindow::setupEscInfo()
 
 void Ui_MainWindow::setupReceiverSettings()
 {
-    verticalLayoutWidget_4 = carrier(deviceProperties, "verticalLayoutWidget_4", 90, 290, 301, 303);
+    verticalLayoutWidget_4 = carrier(deviceProperties, "verticalLayoutWidget_4", receiverBox);
     verticalLayout_5 = carrierLayout<QVBoxLayout>(verticalLayoutWidget_4, "verticalLayout_5");
     QWidget *parent = verticalLayoutWidget_4;
 
     gridLayout_11 = subLayout<QGridLayout>("gridLayout_11");
     label_20 = named<QLabel>(parent, "label_20");
     label_20->setFont(boldFont());
-    gridLayout_11->addWidget(label_20, 0, 0, 1, 1);
+    gridLayout_11->addWidget(label_20, 0, 0, 1, 2);
     label_14 = named<QLabel>(parent, "label_14");
     gridLayout_11->addWidget(label_14, 1, 0, 1, 1);
     comboBox_ReceiverMode = named<QComboBox>(parent, "comboBox_ReceiverMode");
@@ -421,8 +570,8 @@ void Ui_MainWindow::setupReceiverSettings()
     spinBox_Deadzone = named<QSpinBox>(parent, "spinBox_Deadzone"); // the standard 0 to 99
     gridLayout_11->addWidget(spinBox_Deadzone, 2, 1, 1, 1);
     label_21 = named<QLabel>(parent, "label_21");
+    // Fixed to its text: the receiver modes need the rest of the row.
     setSizePolicy(label_21, QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setFixedWidth(label_21, 190);
     gridLayout_11->addWidget(label_21, 3, 0, 1, 1);
     checkBox_EnableMixing = bareCheckBox(parent, "checkBox_EnableMixing");
     gridLayout_11->addWidget(checkBox_EnableMixing, 3, 1, 1, 1);
@@ -431,13 +580,13 @@ void Ui_MainWindow::setupReceiverSettings()
     gridLayout_12 = subLayout<QGridLayout>("gridLayout_12");
     label_Control1Source = named<QLabel>(parent, "label_Control1Source");
     setSizePolicy(label_Control1Source, QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setFixedWidth(label_Control1Source, 190);
+    setMinimumWidth(label_Control1Source, sourceLabelWidth);
     gridLayout_12->addWidget(label_Control1Source, 0, 0, 1, 1);
     comboBox_ControlSource1 = named<QComboBox>(parent, "comboBox_ControlSource1");
     gridLayout_12->addWidget(comboBox_ControlSource1, 0, 1, 1, 1);
     label_Control1Invert = named<QLabel>(parent, "label_Control1Invert");
     setSizePolicy(label_Control1Invert, QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setFixedWidth(label_Control1Invert, 190);
+    setMinimumWidth(label_Control1Invert, sourceLabelWidth);
     gridLayout_12->addWidget(label_Control1Invert, 1, 0, 1, 1);
     checkBox_Control1Invert = bareCheckBox(parent, "checkBox_Control1Invert");
     gridLayout_12->addWidget(checkBox_Control1Invert, 1, 1, 1, 1);
@@ -447,7 +596,7 @@ void Ui_MainWindow::setupReceiverSettings()
     gridLayout_12->addWidget(comboBox_ControlSource2, 2, 1, 1, 1);
     label_Control2Invert = named<QLabel>(parent, "label_Control2Invert");
     setSizePolicy(label_Control2Invert, QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setFixedWidth(label_Control2Invert, 190);
+    setMinimumWidth(label_Control2Invert, sourceLabelWidth);
     gridLayout_12->addWidget(label_Control2Invert, 3, 0, 1, 1);
     checkBox_Control2Invert = bareCheckBox(parent, "checkBox_Control2Invert");
     gridLayout_12->addWidget(checkBox_Control2Invert, 3, 1, 1, 1);
@@ -455,7 +604,7 @@ void Ui_MainWindow::setupReceiverSettings()
 
     gridLayout_sbusExtraChannels = subLayout<QGridLayout>("gridLayout_sbusExtraChannels");
     label_22 = named<QLabel>(parent, "label_22");
-    setFixedWidth(label_22, 190);
+    setMinimumWidth(label_22, sourceLabelWidth);
     gridLayout_sbusExtraChannels->addWidget(label_22, 0, 0, 1, 1);
     comboBox_AuxOutControlSource = named<QComboBox>(parent, "comboBox_AuxOutControlSource");
     gridLayout_sbusExtraChannels->addWidget(comboBox_AuxOutControlSource, 0, 1, 1, 1);
@@ -475,7 +624,7 @@ void Ui_MainWindow::setupReceiverSettings()
 
 void Ui_MainWindow::setupEscAndGyroSettings()
 {
-    verticalLayoutWidget_3 = carrier(deviceProperties, "verticalLayoutWidget_3", 730, 0, 242, 523);
+    verticalLayoutWidget_3 = carrier(deviceProperties, "verticalLayoutWidget_3", escSettingsBox);
     verticalLayout_4 = carrierLayout<QVBoxLayout>(verticalLayoutWidget_3, "verticalLayout_4");
     QWidget *parent = verticalLayoutWidget_3;
 
@@ -488,7 +637,7 @@ void Ui_MainWindow::setupEscAndGyroSettings()
     };
     label_15 = named<QLabel>(parent, "label_15");
     label_15->setFont(boldFont());
-    gridLayout_3->addWidget(label_15, 0, 0, 1, 1);
+    gridLayout_3->addWidget(label_15, 0, 0, 1, 2);
     spinBox_TempThrottleStart
             = doubleSpinBox(parent, "spinBox_TempThrottleStart", 30, 100, 1, 0, 30);
     row(gridLayout_3, 1, label_17, "label_17", spinBox_TempThrottleStart);
@@ -523,7 +672,7 @@ void Ui_MainWindow::setupEscAndGyroSettings()
     label_GyroSettings = named<QLabel>(parent, "label_GyroSettings");
     label_GyroSettings->setMaximumSize(QSize(Unlimited, 20));
     label_GyroSettings->setFont(boldFont(9));
-    gridLayout_4->addWidget(label_GyroSettings, 0, 0, 1, 1);
+    gridLayout_4->addWidget(label_GyroSettings, 0, 0, 1, 2);
     checkBox_GyroInvert = bareCheckBox(parent, "checkBox_GyroInvert");
     row(gridLayout_4, 2, label_34, "label_34", checkBox_GyroInvert);
     spinBox_GyroSensitivity

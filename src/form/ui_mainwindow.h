@@ -200,6 +200,7 @@ private:
     void setupReceiverSettings();
     void setupEscAndGyroSettings();
     void setupMenuAndStatusBar(QMainWindow *MainWindow);
+    void fitToTexts();
 
     void retranslateToolbarAndConnection();
     void retranslateDevicePanel();

@@ -1,5 +1,7 @@
 #include "modalanswerer.h"
 
+#include "clippedtexts.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -108,6 +110,16 @@ void ModalAnswerer::setCheckBoxes(const QList<bool> &states, Close close)
     });
 }
 
+QStringList ModalAnswerer::clippedTextsSeen() const
+{
+    QStringList clipped;
+    for (const Seen &box : boxes) {
+        for (const QString &text : box.clipped)
+            clipped.append(box.title + QStringLiteral(": ") + text);
+    }
+    return clipped;
+}
+
 void ModalAnswerer::poll()
 {
     QWidget *widget = QApplication::activeModalWidget();
@@ -146,6 +158,7 @@ void ModalAnswerer::poll()
         seen.decimals = spinBox->decimals();
         seen.singleStep = spinBox->singleStep();
     }
+    seen.clipped = clippedTexts(widget);
     boxes.append(seen);
 
     if (answers.isEmpty()) {

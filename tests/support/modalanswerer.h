@@ -15,8 +15,9 @@ class QWidget;
 
 // Answers modal boxes and dialogs as they open, in the order given: a timer
 // watches QApplication::activeModalWidget() and hands each new one to the
-// next answer in the queue. Every box seen is recorded (title, text, icon),
-// so a test can check what the user was asked. Boxes that open when the
+// next answer in the queue. Every box seen is recorded (title, text, icon,
+// and any text it showed only in part), so a test can check what the user
+// was asked and that it could be read whole. Boxes that open when the
 // queue is empty are recorded and left open; the test then fails on them
 // through unanswered().
 class ModalAnswerer : public QObject
@@ -42,6 +43,7 @@ public:
         double maximum = 0.0;
         int decimals = 0;
         double singleStep = 0.0;
+        QStringList clipped; // texts shown only in part (clippedTexts)
     };
     // How a dialog is closed once its inputs are set.
     enum class Close { Button, Escape };
@@ -66,6 +68,8 @@ public:
     void setCheckBoxes(const QList<bool> &states, Close close = Close::Button);
 
     const QList<Seen> &seen() const { return boxes; }
+    // Every text that a box seen so far showed only in part, with its title.
+    QStringList clippedTextsSeen() const;
     int pending() const { return int(answers.size()); }
     int unanswered() const { return unansweredCount; }
 

@@ -1,5 +1,7 @@
 #include "diagramartist.h"
 
+#include "backdrop.h"
+#include "canvas.h"
 #include "palette.h"
 #include "panellayout.h"
 #include "wirepainter.h"
@@ -12,7 +14,8 @@ namespace {
 
 // The layout is fixed by the panel's controls: motors on the left, leads
 // threaded through the gaps between the motor boxes, the ESC under its info
-// box and the receiver right of its settings box.
+// box, the receiver right of its settings box and the servo under the
+// receiver.
 constexpr qreal motorLeft = 22;
 constexpr qreal motorCableStart = motorLeft + 121;
 constexpr qreal busX = 178;
@@ -25,14 +28,15 @@ constexpr qreal terminalCableEnd = 446;
 
 const QRectF escBody(452, 112, 236, 140);
 const QRectF terminalBlock(436, 122, 26, 62);
-const QRectF escHeader(526, 246, 44, 12);
-constexpr qreal whitePinX = 538, yellowPinX = 558;
+const QRectF escHeader(578, 246, 44, 12);
+constexpr qreal whitePinX = 590, yellowPinX = 610;
 
-const QRectF receiverBody(424, 372, 166, 86);
-const QRectF receiverHeader(504, 364, 66, 12);
-const QRectF servoBody(624, 404, 80, 44);
-constexpr qreal servoLeadX = 644;
-constexpr qreal auxRunY = 300;
+const QRectF receiverBody(476, 372, 166, 86);
+const QRectF receiverHeader(556, 364, 66, 12);
+const QRectF servoBody(600, 486, 80, 44);
+constexpr qreal servoLeadX = 620;
+// The auxiliary lead runs right, down past the receiver and back under it.
+constexpr qreal auxRunY = 300, auxDownX = 700, auxReturnY = 470;
 
 void outlined(QPainter &p, const QColor &fill, qreal width = Palette::outline)
 {
@@ -53,10 +57,9 @@ void drawScrew(QPainter &p, const QPointF &centre, qreal radius)
 
 DiagramArtist::DiagramArtist(ReceiverMode mode) : mode(mode) {}
 
-QImage DiagramArtist::render() const
+QImage DiagramArtist::render(qreal scale) const
 {
-    QImage image(PanelLayout::diagramSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentCanvas(PanelLayout::diagramSize(), scale);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                      | QPainter::SmoothPixmapTransform);
@@ -71,7 +74,7 @@ QImage DiagramArtist::render() const
     if (mode == ReceiverMode::SbusWithAux)
         drawServo(p);
     p.end();
-    return image;
+    return withBackdrop(image);
 }
 
 void DiagramArtist::drawMotorCables(QPainter &p) const
@@ -200,7 +203,8 @@ void DiagramArtist::drawSignalLeads(QPainter &p) const
         break;
     case ReceiverMode::SbusWithAux:
         wires.drawLead(QPolygonF{QPointF(yellowPinX, from), QPointF(yellowPinX, auxRunY),
-                                 QPointF(servoLeadX, auxRunY),
+                                 QPointF(auxDownX, auxRunY), QPointF(auxDownX, auxReturnY),
+                                 QPointF(servoLeadX, auxReturnY),
                                  QPointF(servoLeadX, servoBody.top() + 4)},
                        Palette::wireYellow, Palette::wireYellowEdge);
         drawCaption(p, QPointF(whitePinX - 10, 316), QStringLiteral("SBUS"), Qt::AlignRight);
@@ -213,13 +217,19 @@ void DiagramArtist::drawSignalLeads(QPainter &p) const
 void DiagramArtist::drawReceiver(QPainter &p) const
 {
     // Antennas first, so they leave from behind the case.
-    for (const auto &[base, tip] : {std::pair{QPointF(446, 440), QPointF(432, 516)},
-                                    std::pair{QPointF(470, 440), QPointF(484, 516)}}) {
+    const qreal left = receiverBody.left();
+    for (const auto &[base, tip] :
+         {std::pair{QPointF(left + 22, 440), QPointF(left + 8, 516)},
+          std::pair{QPointF(left + 46, 440), QPointF(left + 60, 516)}}) {
         const QLineF lead(base, tip);
         p.setPen(QPen(Palette::connector, 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(lead);
+        // The bare tip, with a dark edge so it shows on a light window.
+        const QLineF bare(lead.pointAt(0.78), tip);
+        p.setPen(QPen(Palette::ink, 5.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(bare);
         p.setPen(QPen(Palette::metalLight, 3.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QLineF(lead.pointAt(0.78), tip));
+        p.drawLine(bare);
     }
 
     outlined(p, Palette::receiverCase);
@@ -229,7 +239,7 @@ void DiagramArtist::drawReceiver(QPainter &p) const
     p.drawText(receiverBody.adjusted(0, 8, 0, 0), Qt::AlignCenter, QStringLiteral("Receiver"));
     p.setPen(QPen(Palette::ink, 1.0));
     p.setBrush(Palette::ledGreen);
-    p.drawEllipse(QPointF(576, 444), 3.2, 3.2);
+    p.drawEllipse(QPointF(receiverBody.right() - 14, 444), 3.2, 3.2);
 
     outlined(p, Palette::connector, 1.0);
     p.drawRoundedRect(receiverHeader, 2, 2);
@@ -278,10 +288,17 @@ void DiagramArtist::drawServo(QPainter &p) const
 void DiagramArtist::drawCaption(QPainter &p, const QPointF &baseline, const QString &text,
                                 Qt::Alignment side) const
 {
+    // On a tag of its own, so it reads on a light and on a dark window alike.
     const QFont font = Palette::font(11);
-    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text);
+    const qreal x = side == Qt::AlignRight ? baseline.x() - width : baseline.x();
+    const QRectF tag(x - 4, baseline.y() - metrics.ascent() - 2, width + 8,
+                     metrics.ascent() + metrics.descent() + 4);
+    p.setPen(QPen(Palette::wireWhiteEdge, 1.0));
+    p.setBrush(Palette::paper);
+    p.drawRoundedRect(tag.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     p.setFont(font);
     p.setPen(Palette::caption);
-    const qreal x = side == Qt::AlignRight ? baseline.x() - width : baseline.x();
     p.drawText(QPointF(x, baseline.y()), text);
 }

@@ -15,7 +15,8 @@ public:
 
     explicit DiagramArtist(ReceiverMode mode);
 
-    QImage render() const;
+    // At `scale` device pixels per logical pixel.
+    QImage render(qreal scale) const;
 
 private:
     void drawMotorCables(QPainter &p) const;

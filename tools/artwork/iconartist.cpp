@@ -1,5 +1,6 @@
 #include "iconartist.h"
 
+#include "canvas.h"
 #include "palette.h"
 
 #include <QPainter>
@@ -24,13 +25,6 @@ void drawWithHalo(QPainter &p, const QPainterPath &shape, const QColor &fill)
 }
 
 } // namespace
-
-QImage IconArtist::canvas()
-{
-    QImage image(iconSize, iconSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 void IconArtist::drawSheet(QPainter &p)
 {
@@ -74,9 +68,9 @@ void IconArtist::drawGear(QPainter &p, const QPointF &centre, qreal radius)
     drawWithHalo(p, gear.subtracted(hole), Palette::caption);
 }
 
-QImage IconArtist::documentSend() const
+QImage IconArtist::documentSend(qreal scale) const
 {
-    QImage image = canvas();
+    QImage image = transparentCanvas(QSize(iconSize, iconSize), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     drawSheet(p);
@@ -94,9 +88,9 @@ QImage IconArtist::documentSend() const
     return image;
 }
 
-QImage IconArtist::systemReboot() const
+QImage IconArtist::systemReboot(qreal scale) const
 {
-    QImage image = canvas();
+    QImage image = transparentCanvas(QSize(iconSize, iconSize), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -130,9 +124,9 @@ QImage IconArtist::systemReboot() const
     return image;
 }
 
-QImage IconArtist::documentProperties() const
+QImage IconArtist::documentProperties(qreal scale) const
 {
-    QImage image = canvas();
+    QImage image = transparentCanvas(QSize(iconSize, iconSize), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     drawSheet(p);

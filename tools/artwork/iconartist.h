@@ -10,12 +10,12 @@ class IconArtist
 public:
     IconArtist() = default;
 
-    QImage documentSend() const;
-    QImage systemReboot() const;
-    QImage documentProperties() const;
+    // At `scale` device pixels per logical pixel.
+    QImage documentSend(qreal scale) const;
+    QImage systemReboot(qreal scale) const;
+    QImage documentProperties(qreal scale) const;
 
 private:
-    static QImage canvas();
     static void drawSheet(QPainter &p);
     static void drawGear(QPainter &p, const QPointF &centre, qreal radius);
 };

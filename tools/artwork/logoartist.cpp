@@ -1,5 +1,7 @@
 #include "logoartist.h"
 
+#include "backdrop.h"
+#include "canvas.h"
 #include "palette.h"
 
 #include <QPainter>
@@ -9,13 +11,6 @@
 #include <cmath>
 
 namespace {
-
-QImage transparentCanvas(const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 void prepare(QPainter &p)
 {
@@ -123,19 +118,24 @@ void LogoArtist::drawWordMark(QPainter &p, const QRectF &box)
     p.drawPath(rule);
 }
 
-QImage LogoArtist::logo() const
+QImage LogoArtist::logo(qreal scale) const
 {
-    QImage image = transparentCanvas(QSize(540, 200));
+    // Drawn on a 540 x 200 grid, fitted to the logo label's 220 x 80 so that
+    // the window shows it unscaled.
+    QImage image = transparentCanvas(QSize(220, 80), scale);
     QPainter p(&image);
     prepare(p);
+    p.translate(2, 0);
+    p.scale(0.4, 0.4);
     drawEmblem(p, QRectF(8, 16, 168, 168), Palette::brandDark, true);
     drawWordMark(p, QRectF(196, 34, 334, 132));
-    return image;
+    p.end();
+    return withBackdrop(image);
 }
 
 QImage LogoArtist::appIcon(int size) const
 {
-    QImage image = transparentCanvas(QSize(size, size));
+    QImage image = transparentCanvas(QSize(size, size), 1.0);
     QPainter p(&image);
     prepare(p);
     const qreal s = size;

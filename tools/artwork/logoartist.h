@@ -13,7 +13,8 @@ class LogoArtist
 public:
     LogoArtist() = default;
 
-    QImage logo() const;
+    // The 220 x 80 logo, at `scale` device pixels per logical pixel.
+    QImage logo(qreal scale) const;
     QImage appIcon(int size) const;
 
 private:

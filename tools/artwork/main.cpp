@@ -58,7 +58,6 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     const LogoArtist logo;
-    ok &= save(logo.logo(), out.filePath(QStringLiteral("Torvan.png")));
     ok &= save(logo.appIcon(256),
                out.filePath(QStringLiteral("icons/app/torvanesc-companion.png")));
     for (int size : {16, 32, 48, 64, 128}) {
@@ -66,27 +65,37 @@ int main(int argc, char *argv[])
                    out.filePath(QStringLiteral("icons/app/%1x%1.png").arg(size)));
     }
 
+    // What the window shows, at the normal and at double resolution: Qt picks
+    // the "@2x" file on a screen with a device pixel ratio above 1.
     const IconArtist icons;
-    ok &= save(icons.documentSend(), out.filePath(QStringLiteral("icons/document-send.png")));
-    ok &= save(icons.systemReboot(), out.filePath(QStringLiteral("icons/system-reboot.png")));
-    ok &= save(icons.documentProperties(),
-               out.filePath(QStringLiteral("icons/document-properties.png")));
-
     using Mode = DiagramArtist::ReceiverMode;
-    for (const auto &[mode, name] : {std::pair{Mode::Ppm, "layout_ppmMode"},
-                                     std::pair{Mode::Sbus, "layout_SBUSMode"},
-                                     std::pair{Mode::SbusWithAux, "layout_SBUS_AUX"}}) {
-        const QImage diagram = DiagramArtist(mode).render();
-        const QString intrusion = PanelLayout::firstIntrusion(diagram);
-        if (!intrusion.isEmpty()) {
-            std::fprintf(stderr, "%s draws into the %s area\n", name, qPrintable(intrusion));
-            ok = false;
-        }
-        ok &= save(diagram, out.filePath(QStringLiteral("%1.png").arg(QLatin1String(name))));
-        if (parser.isSet(previewOption)) {
-            ok &= save(PanelLayout::preview(diagram),
-                       QDir(parser.value(previewOption))
-                           .filePath(QStringLiteral("preview_%1.png").arg(QLatin1String(name))));
+    for (const auto &[scale, suffix] : {std::pair{1.0, ""}, std::pair{2.0, "@2x"}}) {
+        const auto path = [&](const char *name) {
+            return out.filePath(QStringLiteral("%1%2.png")
+                                    .arg(QLatin1String(name), QLatin1String(suffix)));
+        };
+        ok &= save(logo.logo(scale), path("Torvan"));
+        ok &= save(icons.documentSend(scale), path("icons/document-send"));
+        ok &= save(icons.systemReboot(scale), path("icons/system-reboot"));
+        ok &= save(icons.documentProperties(scale), path("icons/document-properties"));
+
+        for (const auto &[mode, name] : {std::pair{Mode::Ppm, "layout_ppmMode"},
+                                         std::pair{Mode::Sbus, "layout_SBUSMode"},
+                                         std::pair{Mode::SbusWithAux, "layout_SBUS_AUX"}}) {
+            const QImage diagram = DiagramArtist(mode).render(scale);
+            const QString intrusion = PanelLayout::firstIntrusion(diagram);
+            if (!intrusion.isEmpty()) {
+                std::fprintf(stderr, "%s%s draws into the %s area\n", name, suffix,
+                             qPrintable(intrusion));
+                ok = false;
+            }
+            ok &= save(diagram, path(name));
+            if (parser.isSet(previewOption) && scale == 1.0) {
+                const QString preview =
+                    QStringLiteral("preview_%1.png").arg(QLatin1String(name));
+                ok &= save(PanelLayout::preview(diagram),
+                           QDir(parser.value(previewOption)).filePath(preview));
+            }
         }
     }
     return ok ? 0 : 1;

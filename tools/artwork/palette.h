@@ -14,7 +14,8 @@ inline constexpr qreal outline = 1.5;
 
 // Brand.
 inline const QColor brandDark{0x2b, 0x36, 0x42};
-inline const QColor brandAccent{0xe0, 0x6c, 0x1f};
+// Dark enough for 3:1 against a light window.
+inline const QColor brandAccent{0xd9, 0x65, 0x1a};
 inline const QColor brandAccentLight{0xf2, 0x9a, 0x4e};
 
 // Hardware.
@@ -33,6 +34,9 @@ inline const QColor servoCase{0x3f, 0x5f, 0x86};
 inline const QColor ledGreen{0x5c, 0xd0, 0x7a};
 inline const QColor ledRed{0xe8, 0x5a, 0x4f};
 inline const QColor paper{0xff, 0xff, 0xff};
+// The pictures' own backdrop (backdrop.h).
+inline const QColor backdrop{0xf4, 0xf6, 0xf8};
+inline constexpr qreal backdropRim = 2.0;
 inline const QColor action{0x2f, 0x78, 0xc4};
 
 // Wires: every lead carries a thin darker edge so even the white one shows

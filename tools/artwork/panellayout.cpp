@@ -5,21 +5,24 @@
 QList<PanelLayout::Area> PanelLayout::controls()
 {
     return {
-        {QStringLiteral("motor A settings"), QRect(260, 30, 161, 67)},
-        {QStringLiteral("motor B settings"), QRect(260, 190, 160, 53)},
+        {QStringLiteral("motor A settings"), QRect(260, 30, 168, 67)},
+        {QStringLiteral("motor B settings"), QRect(260, 190, 168, 56)},
         {QStringLiteral("swap left/right"), QRect(200, 130, 141, 22)},
-        {QStringLiteral("ESC info"), QRect(450, 30, 251, 62)},
-        {QStringLiteral("receiver settings"), QRect(90, 290, 301, 303)},
-        {QStringLiteral("ESC and gyroscope settings"), QRect(730, 0, 242, 523)},
+        {QStringLiteral("ESC info"), QRect(450, 30, 276, 72)},
+        {QStringLiteral("receiver settings"), QRect(90, 290, 372, 300)},
+        {QStringLiteral("ESC and gyroscope settings"), QRect(730, 0, 245, 523)},
     };
 }
 
 QString PanelLayout::firstIntrusion(const QImage &image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const qreal scale = image.devicePixelRatio();
     for (const Area &area : controls()) {
+        const QRectF logical = area.rect.adjusted(-margin, -margin, margin, margin);
         const QRect guarded =
-            area.rect.adjusted(-margin, -margin, margin, margin).intersected(argb.rect());
+            QRectF(logical.topLeft() * scale, logical.size() * scale).toRect().intersected(
+                argb.rect());
         for (int y = guarded.top(); y <= guarded.bottom(); ++y) {
             const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
             for (int x = guarded.left(); x <= guarded.right(); ++x) {

@@ -22,7 +22,8 @@ public:
     static QList<Area> controls();
 
     // Name of the first control area that a non-transparent pixel of `image`
-    // reaches (margin included), or an empty string if all are clear.
+    // reaches (margin included), or an empty string if all are clear. The
+    // areas are scaled by the image's device pixel ratio.
     static QString firstIntrusion(const QImage &image);
 
     // The diagram as the window shows it: over the panel's light grey, with

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the screenshot tool and renders docs/screenshot.png offscreen.
+# Builds the screenshot tool and renders docs/screenshot.png and
+# docs/screenshot-dark.png (the same window under a dark palette) offscreen.
 # Usage: tools/screenshot/make-screenshot.sh [build-dir]
 set -euo pipefail
 
@@ -14,3 +15,6 @@ cmake --build "$build" --target companion_screenshot -j2
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/companion_screenshot" "$root/docs/screenshot.png"
 echo "wrote $root/docs/screenshot.png"
+QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/companion_screenshot" --dark \
+    "$root/docs/screenshot-dark.png"
+echo "wrote $root/docs/screenshot-dark.png"

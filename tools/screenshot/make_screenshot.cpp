@@ -1,11 +1,14 @@
 // Renders the main window offscreen with a plausible ESC record loaded and
-// saves the picture. Usage: companion_screenshot <output.png>
+// saves the picture. Usage: companion_screenshot [--dark] <output.png>
+// --dark shows it as a desktop with a dark theme would.
+#include "darkpalette.h"
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFont>
 #include <QTimer>
 #include <QLabel>
 #include <QPixmap>
@@ -66,10 +69,17 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: companion_screenshot <output.png>\n";
+    QStringList arguments = app.arguments().mid(1);
+    const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
+    if (arguments.size() != 1) {
+        err << "usage: companion_screenshot [--dark] <output.png>\n";
         return 2;
     }
+    // The default font of a fresh Debian desktop, whatever fonts this machine
+    // prefers, so the picture does not change with the machine that makes it.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    if (dark)
+        QApplication::setPalette(darkPalette());
 
     // The scene of a session that has just found an ESC on ttyUSB0.
     MainWindow window;
@@ -88,7 +98,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(200, &settle, &QEventLoop::quit);
     settle.exec();
 
-    const QString output = QString::fromLocal8Bit(argv[1]);
+    const QString output = arguments.first();
     if (!window.grab().save(output)) {
         err << "could not write " << output << "\n";
         return 1;

@@ -1,0 +1,212 @@
+// Every text of the main window, the setup wizard's dialogs and its message
+// boxes is shown whole at the default fonts of the common Linux desktops, in
+// each state that changes the window's texts.
+#include "clippedtexts.h"
+#include "connectedwindow.h"
+#include "escdefaults.h"
+#include "mainwindow.h"
+#include "mainwindowprobe.h"
+#include "modalanswerer.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QTest>
+
+namespace {
+
+struct DesktopFont
+{
+    const char *family;
+    int points;
+    const char *package; // the Debian package that installs it
+};
+
+const DesktopFont desktopFonts[] = {
+    { "DejaVu Sans", 9, "fonts-dejavu-core" },
+    { "DejaVu Sans", 10, "fonts-dejavu-core" },
+    { "Noto Sans", 10, "fonts-noto-core" },
+    { "Cantarell", 11, "fonts-cantarell" },
+};
+
+// The longest texts of the status and version labels: the longest status
+// with a long port name, and a version of the full 20 characters a record
+// holds.
+const QString longPortName = QStringLiteral("ttyXRUSB10");
+const QString longestStatus = QStringLiteral("Failed to connect to ") + longPortName;
+const QString longestFirmwareVersion = QStringLiteral("2.10.14-rc.3+b7f0e2a");
+
+// The two long receiver modes, "SBUS (Inverted - FRSKY)" and "SBUS (Normal -
+// FUTABA)"; which is wider depends on the font.
+constexpr std::uint8_t Ppm = 0;
+constexpr std::uint8_t SbusInverted = 1;
+constexpr std::uint8_t SbusNormal = 2;
+constexpr std::uint8_t LastSbusChannel = 15; // "SBUS 16"
+constexpr std::uint8_t NoChannel = 16; // "Disable"
+
+// A record whose lists all select their widest item.
+SettingsRecord record(std::uint8_t receiverMode, bool mixing, bool auxOut)
+{
+    SettingsRecord r = EscDefaults::record();
+    r.setReceiverMode(receiverMode);
+    r.setEnableMixing(mixing ? 2 : 0);
+    r.setControlSource1Ppm(1); // "PPM 2 (Yellow)"
+    r.setControlSource2Ppm(1);
+    r.setControlSource1Sbus(LastSbusChannel);
+    r.setControlSource2Sbus(LastSbusChannel);
+    r.setAuxOutControlSource(auxOut ? LastSbusChannel : NoChannel);
+    r.setDisarmControlSource(LastSbusChannel);
+    r.setIMUDisableControlSource(NoChannel);
+    r.setFirmwareVersion(longestFirmwareVersion);
+    return r;
+}
+
+void useFont(const DesktopFont &font)
+{
+    QApplication::setFont(QFont(QString::fromLatin1(font.family), font.points));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SettingsRecord)
+
+class tst_TextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void mainWindow_data();
+    void mainWindow();
+    void wizard_data();
+    void wizard();
+
+private:
+    QFont defaultFont;
+};
+
+void tst_TextFit::initTestCase()
+{
+    defaultFont = QApplication::font();
+    // A missing font would be replaced by another and prove nothing.
+    for (const DesktopFont &font : desktopFonts) {
+        const QString family = QString::fromLatin1(font.family);
+        const QFontInfo info(QFont(family, font.points));
+        QVERIFY2(info.family() == family,
+                 qPrintable(QStringLiteral("%1 is not installed (Debian package %2, installed by "
+                                           "scripts/setup.sh --tests)")
+                                    .arg(family, QLatin1String(font.package))));
+    }
+}
+
+void tst_TextFit::cleanup()
+{
+    QApplication::setFont(defaultFont);
+}
+
+void tst_TextFit::mainWindow_data()
+{
+    QTest::addColumn<int>("font");
+    QTest::addColumn<SettingsRecord>("settings");
+
+    const struct
+    {
+        const char *name;
+        SettingsRecord settings;
+    } states[] = {
+        { "PPM, mixing on", record(Ppm, true, false) },
+        { "PPM, mixing off", record(Ppm, false, false) },
+        { "SBUS, mixing on", record(SbusInverted, true, false) },
+        { "SBUS, mixing off", record(SbusInverted, false, false) },
+        { "SBUS with aux, mixing on", record(SbusNormal, true, true) },
+        { "SBUS with aux, mixing off", record(SbusInverted, false, true) },
+    };
+    for (int font = 0; font < int(std::size(desktopFonts)); ++font) {
+        for (const auto &state : states) {
+            QTest::addRow("%s %d, %s", desktopFonts[font].family, desktopFonts[font].points,
+                          state.name)
+                    << font << state.settings;
+        }
+    }
+}
+
+void tst_TextFit::mainWindow()
+{
+    QFETCH(int, font);
+    QFETCH(SettingsRecord, settings);
+    useFont(desktopFonts[font]);
+
+    MainWindow window;
+    MainWindowProbe probe(window);
+    probe.setWorkingSettings(settings);
+    probe.loadSettingsFields();
+    probe.ui().label_serialPortStatus->setText(longestStatus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QStringList clipped = clippedTexts(&window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
+}
+
+void tst_TextFit::wizard_data()
+{
+    QTest::addColumn<int>("font");
+    for (int font = 0; font < int(std::size(desktopFonts)); ++font)
+        QTest::addRow("%s %d", desktopFonts[font].family, desktopFonts[font].points) << font;
+}
+
+// One run that opens every kind of box and dialog the wizard has, the
+// longest texts among them.
+void tst_TextFit::wizard()
+{
+    QFETCH(int, font);
+    useFont(desktopFonts[font]);
+    ConnectedWindow rig;
+    rig.window->show();
+    QVERIFY(rig.connect());
+
+    ModalAnswerer answerer;
+    const auto ok = [&] { answerer.clickButton(QMessageBox::Ok); };
+    const auto yes = [&] { answerer.clickButton(QMessageBox::Yes); };
+    const auto no = [&] { answerer.clickButton(QMessageBox::No); };
+    ok(); // welcome
+    yes(); // receiver
+    answerer.clickButtonText(QStringLiteral("SBUS inverted (FrSky)"));
+    no(); // mixing, so that the IMU stage warns about it
+    answerer.pickEntry(0); // Motor A channel
+    answerer.pickEntry(1); // Motor B channel
+    yes(); // aux output
+    answerer.pickEntry(2);
+    yes(); // disarm
+    answerer.pickEntry(3);
+    yes(); // IMU disable
+    answerer.pickEntry(4);
+    yes(); // motors
+    ok(); // cradle
+    answerer.pressDialogButton(); // current limit
+    ok(); // forward warning
+    no(); // both forwards?
+    answerer.setCheckBoxes({ true, false }); // inversion, then Retry
+    yes();
+    ok(); // turn warning
+    yes();
+    yes(); // IMU
+    yes(); // mounted
+    ok(); // mixing off
+    ok(); // calibration
+    yes(); // auto invert
+    yes(); // gyroscope
+    yes(); // PID defaults
+    yes(); // IMU disable, again
+    answerer.pickEntry(5);
+    ok(); // complete
+    rig.probe.ui().pushButton_setupWizard->click();
+
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.unanswered(), 0);
+    const QStringList clipped = answerer.clippedTextsSeen();
+    QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_TextFit)
+#include "tst_textfit.moc"
