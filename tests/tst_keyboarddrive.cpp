@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -197,6 +199,7 @@ void tst_KeyboardDrive::losingTheKeyboardStops_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("another window activated") << "window";
     QTest::newRow("a control takes the focus") << "control";
+    QTest::newRow("a menu opens") << "menu";
 }
 
 void tst_KeyboardDrive::losingTheKeyboardStops()
@@ -209,14 +212,19 @@ void tst_KeyboardDrive::losingTheKeyboardStops()
     // The release of a key held while the window loses the keyboard never
     // reaches it; the robot must not drive on.
     QWidget other;
+    QMenu *menu = rig->window->menuBar()->actions().constFirst()->menu();
     if (how == "window") {
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (how == "menu") {
+        menu->popup(rig->window->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
     } else {
         rig->probe.ui().spinBox_Deadzone->setFocus();
     }
     QTRY_COMPARE(drivePackets(rig->esc).last(), Drive(0.0f, 0.0f));
+    menu->close();
     rig->esc.clearLog();
     letDriveStepsRun();
     QCOMPARE(rig->esc.countOfType(6), 0);

@@ -119,6 +119,8 @@ private:
     void reconnectFoundNothing();
     void reportKeptEdits(const SettingsRecord &received);
     void stopReconnecting();
+    // The File and Help menus (filemenus.h), wired to the window.
+    void setUpFileMenus();
     // Says at once that no ESC is connected, instead of writing into nothing.
     bool refuseWhenDisconnected();
     void waitMs(int milliseconds);
