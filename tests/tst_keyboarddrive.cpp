@@ -171,6 +171,9 @@ void tst_KeyboardDrive::endingDrivingSendsOneStop()
         rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(false);
         rig->window->setFocus();
     } else {
+        // Checking the box may have left Save enabled: connecting then asks.
+        if (rig->probe.ui().pushButton_saveSettings->isEnabled())
+            answerer.clickButton(QMessageBox::Discard);
         QVERIFY(rig->connect());
     }
     QTRY_COMPARE(drivePackets(rig->esc).last(), Drive(0.0f, 0.0f));

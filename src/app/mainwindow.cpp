@@ -56,7 +56,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
                               ui->pushButton_autoConnect, ui->pushButton_manualConnect,
                               ui->button_refresh, ui->comboBox_serialPorts });
     connect(&deviceManager, &DeviceManager::portLost, this, &MainWindow::onPortLost);
-    reconnectWatch.setHandler([this](const QSerialPortInfo &adapter) { return reconnectTo(adapter); });
+    reconnectWatch.setHandler(
+            [this](const QSerialPortInfo &adapter) { return reconnectTo(adapter); });
     setUpFileMenus();
 
     ui->pushButton_saveSettings->setEnabled(false);
