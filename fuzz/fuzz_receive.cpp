@@ -5,7 +5,7 @@
 //    hands out exactly the frames that complete, each on its last byte, with
 //    the result they call for and their bytes (a frame stored past its buffer
 //    would show there, or to the sanitizers). This runs at full speed;
-//  - a device manager on a pseudo-terminal, all bytes at once: its flags,
+//  - a device manager on a pseudo-terminal, the input at once: its flags,
 //    message queue and stored record step through the effects of those
 //    packets, one packet per call of its ready-read handler, and nothing else.
 //    This goes through the serial link and a real port, thousands of times
