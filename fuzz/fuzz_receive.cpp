@@ -108,10 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             : 1;
     if (every <= 0)
         return 0;
-    const QByteArray stream(reinterpret_cast<const char *>(data), length);
+    const QByteArrayView stream(data, length); // no copy for the inputs left out
     if (every == 1 || qHash(stream, 0) % unsigned(every) == 0) {
         static Harness *harness = new Harness; // lives for the whole run
-        harness->rig.run(stream);
+        harness->rig.run(stream.toByteArray());
     }
     return 0;
 }
