@@ -74,16 +74,19 @@ DeviceManagerRig::~DeviceManagerRig()
     ::close(slave);
 }
 
-// The stream goes out followed by the flush bytes, all at once, so frames
-// wait behind each other; what the flush does to a frame the stream left
-// unfinished is checked like the rest.
+// The stream goes out all at once, so frames wait behind each other, and is
+// read to its end before the flush bytes follow: a frame the stream left
+// unfinished meets a call that finds no frame, then what the flush does to it
+// is checked like the rest.
 void DeviceManagerRig::run(const QByteArray &stream)
 {
     reset();
-    const QByteArray bytes = stream + flushBytes();
-    expectEffects(model.recognise(bytes));
+    const QByteArray flush = flushBytes();
+    expectEffects(model.recognise(stream + flush));
     checking = true;
-    push(bytes);
+    push(stream);
+    drain();
+    push(flush);
     drain();
     check();
     checking = false;

@@ -10,9 +10,11 @@
 
 // A device manager reading a pseudo-terminal whose master plays the ESC. Each
 // run starts from the same receive state (see flushBytes()), pushes the
-// bytes at once (so several frames wait behind each other), lets the event loop deliver them, and checks the manager's flags, message queue and
-// stored record before every event, so after every call of onReadyRead,
-// against what the reference model says arrived.
+// input at once (so several frames wait behind each other), lets the event
+// loop deliver it, then does the same with the flush bytes. The manager's
+// flags, message queue and stored record are checked before every event, so
+// after every call of onReadyRead, against what the reference model says
+// arrived.
 class DeviceManagerRig : public QObject
 {
 public:

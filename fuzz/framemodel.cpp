@@ -30,55 +30,62 @@ QList<FrameModel::Frame> FrameModel::recognise(const QByteArray &bytes)
 {
     QList<Frame> frames;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = std::uint8_t(bytes.at(i));
-        ffRun = b == 0xFF ? ffRun + 1 : 0;
-        // However long the run, every 0xFF after its third is a sync byte.
-        if (b == 0xFF && ffRun > 3) {
-            state = State::Header;
-            headerBytes = 0;
-            continue;
-        }
-        switch (state) {
-        case State::SkipFirst:
-            state = State::Header;
-            headerBytes = 0;
-            break;
-        case State::Header:
-            received[size_t(TypeAt + headerBytes)] = b;
-            if (++headerBytes == 3) {
-                state = State::Payload;
-                payloadBytes = 0;
-            }
-            break;
-        case State::Payload: {
-            const int length = received[LengthAt];
-            if (length > Longest) {
-                state = State::Oversize;
-                break;
-            }
-            if (payloadBytes < length)
-                received[size_t(PayloadAt + payloadBytes)] = b;
-            if (++payloadBytes < length)
-                break;
-            frames.append(complete(i));
-            state = State::Header;
-            headerBytes = 0;
-            break;
-        }
-        case State::Oversize:
-            break; // waits for the next sync run
-        }
+        if (const Frame *frame = step(std::uint8_t(bytes.at(i)), i))
+            frames.append(*frame);
     }
     return frames;
 }
 
-FrameModel::Frame FrameModel::complete(qsizetype end) const
+const FrameModel::Frame *FrameModel::step(std::uint8_t b, qsizetype at)
 {
-    Frame frame;
+    ffRun = b == 0xFF ? ffRun + 1 : 0;
+    // However long the run, every 0xFF after its third is a sync byte.
+    if (b == 0xFF && ffRun > 3) {
+        state = State::Header;
+        headerBytes = 0;
+        return nullptr;
+    }
+    switch (state) {
+    case State::SkipFirst:
+        state = State::Header;
+        headerBytes = 0;
+        break;
+    case State::Header:
+        received[size_t(TypeAt + headerBytes)] = b;
+        if (++headerBytes == 3) {
+            state = State::Payload;
+            payloadBytes = 0;
+        }
+        break;
+    case State::Payload: {
+        const int length = received[LengthAt];
+        if (length > Longest) {
+            state = State::Oversize;
+            break;
+        }
+        if (payloadBytes < length)
+            received[size_t(PayloadAt + payloadBytes)] = b;
+        if (++payloadBytes < length)
+            break;
+        complete(at);
+        state = State::Header;
+        headerBytes = 0;
+        return &completed;
+    }
+    case State::Oversize:
+        break; // waits for the next sync run
+    }
+    return nullptr;
+}
+
+void FrameModel::complete(qsizetype end)
+{
+    Frame &frame = completed;
     frame.end = end;
     const int type = received[TypeAt];
     const int length = received[LengthAt];
     const bool sumOk = checksum(received.data() + PayloadAt, length) == received[ChecksumAt];
+    frame.checksumOk = sumOk;
     if (type != 2) {
         frame.result = sumOk ? 1 : 0;
     } else {
@@ -88,5 +95,4 @@ FrameModel::Frame FrameModel::complete(qsizetype end) const
     frame.packet = received;
     if (frame.result != 0)
         std::fill(frame.packet.begin() + PayloadAt + length, frame.packet.end(), 0);
-    return frame;
 }

@@ -1,25 +1,25 @@
-// Fuzz target for the receive side. The first input byte picks how the rest
-// reaches the link (chunks of 1 to 255 bytes, or all at once); the rest is
-// what the ESC sends. Both the serial link on an in-memory port and a device
-// manager on a pseudo-terminal (all bytes at once) read it, and after every call the results are held
-// against the reference model of the framing:
-//  - the link hands out exactly the frames that completed, with the result
-//    they call for, and the packet it hands out holds their bytes (a frame
-//    stored past its buffer would show there, or to the sanitizers);
-//  - the manager's flags, message queue and stored record step through the
-//    effects of those packets, one packet per call, and nothing else.
+// Fuzz target for the receive side. The input is what the ESC sends. Two
+// readers take it, and what they do is held against the reference model of
+// the framing (framemodel.h, written apart from the receiver):
+//  - the frame receiver, fed byte by byte in memory, for every input: it
+//    hands out exactly the frames that complete, each on its last byte, with
+//    the result they call for and their bytes (a frame stored past its buffer
+//    would show there, or to the sanitizers). This runs at full speed;
+//  - a device manager on a pseudo-terminal, the input at once: its flags,
+//    message queue and stored record step through the effects of those
+//    packets, one packet per call of its ready-read handler, and nothing else.
+//    This goes through the serial link and a real port, thousands of times
+//    slower (see FUZZ_DEVICE_MANAGER_EVERY below).
 #include "devicemanagerrig.h"
 #include "framemodel.h"
+#include "framereceiver.h"
 #include "fuzzcheck.h"
-#include "memoryport.h"
-#include "olvani_serialcomms.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
 constexpr qsizetype LongestInput = 2048;
@@ -36,57 +36,50 @@ struct Harness
     DeviceManagerRig rig;
 };
 
-void checkLink(const QByteArray &stream, int chunkSize)
+int resultOf(FrameReceiver::Result result)
 {
-    const QList<FrameModel::Frame> frames =
-            FrameModel(FrameModel::Start::PowerOn).recognise(stream);
-    qsizetype next = 0; // first frame not yet accounted for
-
-    MemoryPort port;
-    port.open(QIODevice::ReadWrite);
-    Olvani_serialComms link;
-    link.setPort(&port);
-
-    for (qsizetype at = 0; at < stream.size(); at += chunkSize) {
-        port.feed(stream.mid(at, chunkSize));
-        for (;;) {
-            const int result = link.receive();
-            const qsizetype read = port.consumed();
-            // Every frame that completed in the bytes read so far was dropped,
-            // except one ending on the last byte read when a result came back.
-            const FrameModel::Frame *handedOut = nullptr;
-            for (; next < frames.size() && frames.at(next).end < read; ++next) {
-                const FrameModel::Frame &frame = frames.at(next);
-                if (result != 0 && frame.end == read - 1) {
-                    handedOut = &frame;
-                } else {
-                    FUZZ_CHECK(frame.result == 0, "frame ending at %lld (result %d) passed over",
-                               static_cast<long long>(frame.end), frame.result);
-                }
-            }
-            if (result == 0) {
-                FUZZ_CHECK(read == port.fed(), "stopped at %lld of %lld bytes with nothing",
-                           static_cast<long long>(read), static_cast<long long>(port.fed()));
-                FUZZ_CHECK(!link.packetReady, "packet ready without a result");
-                break;
-            }
-            FUZZ_CHECK(handedOut, "result %d at byte %lld where no frame ended", result,
-                       static_cast<long long>(read - 1));
-            FUZZ_CHECK(handedOut->result == result, "result %d for a frame calling for %d", result,
-                       handedOut->result);
-            FUZZ_CHECK(link.packetReady == (result == 1), "packetReady %d after result %d",
-                       int(link.packetReady), result);
-            PacketFrame::Buffer packet;
-            link.takePacket(packet);
-            FUZZ_CHECK(!link.packetReady, "packetReady still set after takePacket");
-            static_assert(sizeof packet == sizeof handedOut->packet);
-            FUZZ_CHECK(packet == handedOut->packet, "packet handed out differs from the frame");
-            if (port.bytesAvailable() == 0)
-                break;
-        }
+    switch (result) {
+    case FrameReceiver::Result::Usable:
+        return 1;
+    case FrameReceiver::Result::Unusable:
+        return -1;
+    case FrameReceiver::Result::Incomplete:
+        break;
     }
-    FUZZ_CHECK(next == frames.size(), "%lld frames never read",
-               static_cast<long long>(frames.size() - next));
+    return 0;
+}
+
+// Receiver and model take the same bytes side by side, so that nothing is
+// allocated per input and the check costs about what the receiver does.
+void checkReceiver(const std::uint8_t *bytes, qsizetype size)
+{
+    FrameModel model(FrameModel::Start::PowerOn);
+    FrameReceiver receiver;
+    for (qsizetype at = 0; at < size; ++at) {
+        const int result = resultOf(receiver.feed(bytes[at]));
+        const FrameModel::Frame *frame = model.step(bytes[at], at);
+
+        FUZZ_CHECK(result == (frame ? frame->result : 0), "result %d at byte %lld, %s", result,
+                   static_cast<long long>(at),
+                   frame ? "where a frame ends" : "where no frame ends");
+        const bool mismatch = receiver.note() == FrameReceiver::Note::ChecksumMismatch;
+        FUZZ_CHECK(mismatch == (frame && !frame->checksumOk),
+                   "checksum mismatch %s at byte %lld", mismatch ? "noted" : "not noted",
+                   static_cast<long long>(at));
+        FUZZ_CHECK(receiver.packetReady == (result == 1), "packetReady %d after result %d",
+                   int(receiver.packetReady), result);
+        if (result == 0)
+            continue;
+
+        FUZZ_CHECK(receiver.frameType() == frame->packet[PacketFrame::TypeOffset]
+                           && receiver.frameLength() == frame->packet[PacketFrame::LengthOffset],
+                   "header of the frame handed out differs");
+        PacketFrame::Buffer packet;
+        receiver.takePacket(packet);
+        FUZZ_CHECK(!receiver.packetReady, "packetReady still set after takePacket");
+        static_assert(sizeof packet == sizeof frame->packet);
+        FUZZ_CHECK(packet == frame->packet, "packet handed out differs from the frame");
+    }
 }
 } // namespace
 
@@ -101,19 +94,24 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static Harness *harness = new Harness; // lives for the whole run
-    if (size < 2)
+    if (size == 0)
         return 0;
-    const int chunkSize = data[0] == 0 ? int(LongestInput) : data[0];
-    const QByteArray stream(reinterpret_cast<const char *>(data + 1),
-                            std::min<qsizetype>(qsizetype(size - 1), LongestInput));
-    checkLink(stream, chunkSize);
-    // The device manager reads through a pseudo-terminal, thousands of times
-    // slower than the in-memory link. FUZZ_DEVICE_MANAGER_EVERY=N sends only
-    // one input in N there (chosen by the input itself, so a finding replays),
-    // for long runs that want many executions; by default every input goes.
-    static const int every = std::max(1, qEnvironmentVariableIntValue("FUZZ_DEVICE_MANAGER_EVERY"));
-    if (every == 1 || qHash(stream, 0) % unsigned(every) == 0)
-        harness->rig.run(stream);
+    const qsizetype length = std::min<qsizetype>(qsizetype(size), LongestInput);
+    checkReceiver(data, length);
+
+    // FUZZ_DEVICE_MANAGER_EVERY=N sends only one input in N through the
+    // device manager (chosen by the input itself, so a finding replays), for
+    // long runs that want many executions; 0 sends none. By default every
+    // input goes.
+    static const int every = qEnvironmentVariableIsSet("FUZZ_DEVICE_MANAGER_EVERY")
+            ? qEnvironmentVariableIntValue("FUZZ_DEVICE_MANAGER_EVERY")
+            : 1;
+    if (every <= 0)
+        return 0;
+    const QByteArrayView stream(data, length); // no copy for the inputs left out
+    if (every == 1 || qHash(stream, 0) % unsigned(every) == 0) {
+        static Harness *harness = new Harness; // lives for the whole run
+        harness->rig.run(stream.toByteArray());
+    }
     return 0;
 }

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of fuzz_receive: real frames from the ESC, whole,
-split and back to back. The first byte of each file is the chunk size the
-target feeds them in (0: all at once)."""
+back to back and between noise. Each file is the byte stream as sent."""
 import pathlib
 import struct
 
@@ -41,31 +40,33 @@ def ack(*payload):
 NOISE = bytes([0x13, 0x00, 0x7E, 0xFE]) + bytes([0xFF] * 4) + bytes([0, 200, 0x41]) + bytes(range(20))
 
 seeds = {
-    "settings": (0, frame(2, record())),
-    "settings-split-7": (7, frame(2, record())),
-    "settings-bytewise": (1, frame(2, record())),
-    "settings-incompatible": (0, frame(2, record(3, b"1.4.0"))),
-    "settings-bad-checksum": (0, frame(2, record(), corrupt=True)),
-    "settings-short": (0, frame(2, record()[:80])),
-    "ack-write": (0, ack(3)),
-    "ack-commands": (3, b"".join(ack(5, c) for c in range(7))),
-    "ack-short-command": (0, ack(5, 2) + ack(5)),
-    "ack-bad-checksum-then-good": (0, frame(0, b"\x03", corrupt=True) + ack(3)),
-    "gyro-reading": (0, frame(7, b"\xfb\xff")),
-    "command-5-answer": (0, ack(5, 5) + frame(7, b"\x10\x00")),
-    "connect-then-write": (16, frame(2, record()) + ack(3) + ack(5, 3)),
-    "noise-between-frames": (5, NOISE + ack(3) + NOISE + frame(2, record())),
-    "oversize-length": (0, bytes([0xFF] * 4 + [0, 151, 0]) + bytes(10) + ack(3)),
-    "empty-payload": (0, frame(9, b"") + ack(3)),
-    "sync-inside-payload": (0, frame(2, record()[:40] + bytes([0xFF] * 4) + record()[44:])),
-    "long-sync-run": (0, bytes([0xFF] * 9) + bytes([0, 1, checksum(b"\x03"), 3])),
-    "sync-run-past-256": (0, bytes([0xFF] * 258) + bytes([0, 1, checksum(b"\x03"), 3])),
-    "empty-frame-after-ack": (0, ack(3) + ack() + ack(5, 2) + ack(5) + frame(7, b"\xfb")),
-    "back-to-back-no-sync": (0, ack(3) + bytes([0, 2, checksum(b"\x05\x01"), 5, 1])),
-    "power-on-garbage": (0, b"\x00\x00\x01\xaa\x00" + frame(2, record())),
+    "settings": frame(2, record()),
+    "settings-incompatible": frame(2, record(3, b"1.4.0")),
+    "settings-bad-checksum": frame(2, record(), corrupt=True),
+    "settings-incompatible-bad-checksum": frame(2, record(3, b"1.4.0"), corrupt=True),
+    "settings-short": frame(2, record()[:80]),
+    "ack-write": ack(3),
+    "ack-ping": ack(1),
+    "ack-commands": b"".join(ack(5, c) for c in range(7)),
+    "ack-short-command": ack(5, 2) + ack(5),
+    "ack-bad-checksum-then-good": frame(0, b"\x03", corrupt=True) + ack(3),
+    "gyro-reading": frame(7, b"\xfb\xff"),
+    "command-5-answer": ack(5, 5) + frame(7, b"\x10\x00"),
+    "connect-then-write": frame(2, record()) + ack(3) + ack(5, 3),
+    "noise-between-frames": NOISE + ack(3) + NOISE + frame(2, record()),
+    "oversize-length": bytes([0xFF] * 4 + [0, 151, 0]) + bytes(10) + ack(3),
+    "empty-payload": frame(9, b"") + ack(3),
+    "sync-inside-payload": frame(2, record()[:40] + bytes([0xFF] * 4) + record()[44:]),
+    "long-sync-run": bytes([0xFF] * 9) + bytes([0, 1, checksum(b"\x03"), 3]),
+    "sync-run-past-256": bytes([0xFF] * 258) + bytes([0, 1, checksum(b"\x03"), 3]),
+    "empty-frame-after-ack": ack(3) + ack() + ack(5, 2) + ack(5) + frame(7, b"\xfb"),
+    "back-to-back-no-sync": ack(3) + bytes([0, 2, checksum(b"\x05\x01"), 5, 1]),
+    "power-on-garbage": b"\x00\x00\x01\xaa\x00" + frame(2, record()),
 }
 
 HERE.mkdir(exist_ok=True)
-for name, (chunk, data) in seeds.items():
-    (HERE / name).write_bytes(bytes([chunk]) + data)
+for stale in HERE.iterdir():
+    stale.unlink()
+for name, data in seeds.items():
+    (HERE / name).write_bytes(data)
 print(f"{len(seeds)} seeds in {HERE}")

@@ -2,8 +2,8 @@
 # Fuzzes the receive side (fuzz/fuzz_receive.cpp) with libFuzzer, one job:
 #   scripts/fuzz.sh [seconds]     default 600; the test command runs 30
 # FUZZ_DEVICE_MANAGER_EVERY=N sends only one input in N through the device
-# manager's pseudo-terminal (the link itself still sees every input), for long
-# runs that aim at many millions of executions.
+# manager's pseudo-terminal (the frame receiver itself still sees every input),
+# for long runs that aim at many millions of executions; 0 sends none.
 # Builds the target with clang++-14 in $FUZZ_BUILD_DIR (default build-fuzz/),
 # fuzzes a copy of fuzz/corpus/ kept in that directory (inputs it finds stay
 # there for the next run) and exits non-zero on any finding; the input that
@@ -26,9 +26,9 @@ corpus=$dir/fuzz-corpus
 mkdir -p "$corpus"
 cp -n fuzz/corpus/* "$corpus"/
 
-# A small quarantine keeps the resident size flat; the first input byte picks
-# the chunking, so inputs are at most 1 + 2048 bytes.
+# A small quarantine keeps the resident size flat; the target reads at most
+# 2048 bytes of an input.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-"$dir/fuzz/fuzz_receive" -max_len=2049 -max_total_time="$seconds" -print_final_stats=1 \
+"$dir/fuzz/fuzz_receive" -max_len=2048 -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$dir/" "$corpus"

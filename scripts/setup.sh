@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools
           fonts-dejavu-core)
 if [[ ${1:-} == --tests ]]; then
-    # xvfb/xauth: tests that need a real X server; clang + its runtime: fuzzing.
-    packages+=(xvfb xauth clang-14 libclang-rt-14-dev)
+    # xvfb/xauth: tests that need a real X server; clang + its runtime: fuzzing;
+    # llvm-14 (llvm-profdata-14, llvm-cov-14): the fuzz coverage report.
+    packages+=(xvfb xauth clang-14 libclang-rt-14-dev llvm-14)
     # The default fonts of the common desktops, at which every text must fit.
     packages+=(fonts-noto-core fonts-cantarell)
     # The package check: cpack's dpkg-shlibdeps and file, and validators of the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framereceiver.h"
 #include "packetframe.h"
 
 #include <QObject>
@@ -9,9 +10,12 @@
 class QSerialPort;
 
 // The serial link: seals outgoing frames and writes them to the port, and
-// cuts the incoming byte stream back into checked frames, one byte at a time.
-// It neither owns nor opens the port; the device manager hands it over.
-class Olvani_serialComms : public QObject
+// reads the incoming bytes into its frame receiver, one byte at a time. It
+// neither owns nor opens the port; the device manager hands it over.
+//
+// The link is its receiver plus a port: the receiver's packetReady and
+// takePacket are the link's own.
+class Olvani_serialComms : public QObject, private FrameReceiver
 {
     Q_OBJECT
 
@@ -25,22 +29,16 @@ public:
 
     // Reads available bytes and stops after at most one completed frame:
     // 1 a packet is ready to take, -1 a settings packet this tool cannot use
-    // (held in lastPacket for its version text), 0 nothing complete yet.
+    // (held for takePacket, for its version text), 0 nothing complete yet.
     int receive();
-    void takePacket(PacketFrame::Buffer &destination);
+    using FrameReceiver::takePacket;
 
     static std::uint8_t checksum(const std::uint8_t *payload, int length);
 
-    bool packetReady = false;
+    using FrameReceiver::packetReady;
 
 private:
-    int checkCompletedFrame();
-    void copyReceivedBytes(int length);
+    void logFrame(Result result) const;
 
-    std::uint8_t syncCount = 0; // 0xFF bytes in a row, counted up to PacketFrame::SyncSize
-    std::int32_t headerIndex = -1;
-    std::int16_t payloadIndex = 0;
-    PacketFrame::Buffer rxFrame {};
-    PacketFrame::Buffer lastPacket {};
     QSerialPort *port = nullptr;
 };

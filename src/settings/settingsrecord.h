@@ -61,6 +61,9 @@ public:
     static constexpr std::size_t Size = 94;
     static constexpr std::size_t FirmwareVersionOffset = 73;
     static constexpr std::size_t FirmwareVersionSize = Size - FirmwareVersionOffset; // 21
+    // Byte 72 (the EscType field) names the record's format; this tool reads format 2 only.
+    static constexpr std::size_t FormatOffset = 72;
+    static constexpr std::uint8_t SupportedFormat = 2;
 
     using Bytes = std::array<std::uint8_t, Size>;
 

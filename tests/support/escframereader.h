@@ -9,6 +9,11 @@
 // back each complete frame. A run of four 0xFF always starts a new frame, a
 // length above 150 drops the frame, and a bad checksum is reported rather
 // than hidden so the log shows what the tool really sent.
+//
+// It stays apart from the tool's FrameReceiver on purpose: it plays the other
+// end of the line, which reports frames with a bad checksum and waits for a
+// sync run after each frame, and a reader that shared the tool's code would
+// take the tool's own mistakes for what the ESC understood.
 class EscFrameReader
 {
 public:
