@@ -60,6 +60,8 @@ metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 copyright=$root/usr/share/doc/torvanesc-companion/copyright
 licence=GPL-3.0-or-later
 [[ -x $program ]] || fail "no executable usr/bin/torvanesc-companion"
+cli=$root/usr/bin/torvanesc-cli
+[[ -x $cli ]] || fail "no executable usr/bin/torvanesc-cli"
 [[ -f $desktop ]] || fail "no usr/share/applications/$app_id.desktop"
 [[ -f $metainfo ]] || fail "no usr/share/metainfo/$app_id.metainfo.xml"
 if [[ -f $copyright ]]; then
@@ -130,6 +132,17 @@ if [[ -x $program ]]; then
     if ((failures > 0)); then
         echo "--- its output:" >&2
         cat "$log" >&2
+    fi
+fi
+
+# The command-line program runs from the unpacked tree alone, without a
+# display.
+if [[ -x $cli ]]; then
+    if ! env -u DISPLAY -u WAYLAND_DISPLAY "$cli" --help >"$scratch/cli.log" 2>&1; then
+        fail "the installed torvanesc-cli --help failed"
+        cat "$scratch/cli.log" >&2
+    elif ! grep -q '^Exit codes:' "$scratch/cli.log"; then
+        fail "torvanesc-cli --help does not list the exit codes"
     fi
 fi
 

@@ -118,6 +118,12 @@ void EmulatedEsc::setCommandEffect(std::uint8_t code, RecordEdit effect)
     commandEffects.insert(code, std::move(effect));
 }
 
+void EmulatedEsc::setWriteEffect(RecordEdit effect)
+{
+    QMutexLocker locker(&lock);
+    writeEffect = std::move(effect);
+}
+
 void EmulatedEsc::answer(const EscFrameReader::Frame &frame)
 {
     {
@@ -128,6 +134,8 @@ void EmulatedEsc::answer(const EscFrameReader::Frame &frame)
             current = SettingsRecord::fromPayload(
                     reinterpret_cast<const std::uint8_t *>(frame.payload.constData()));
             lastWritten = current;
+            if (writeEffect)
+                writeEffect(current);
         }
     }
     emit frameReceived(frame.type, frame.payload, frame.checksumOk);

@@ -67,6 +67,9 @@ public:
     // detect the IMU axes, ...): the edit runs on the record before the ack.
     using RecordEdit = std::function<void(SettingsRecord &)>;
     void setCommandEffect(std::uint8_t code, RecordEdit effect);
+    // What the ESC makes of each record written to it (clamping a value it
+    // does not accept, say): the edit runs on the stored record before the ack.
+    void setWriteEffect(RecordEdit effect);
 
     // Pushes arbitrary bytes at the tool, behind any answer still queued.
     void sendRaw(const QByteArray &bytes);
@@ -139,6 +142,7 @@ private:
     QList<ReceivedFrame> log;
     std::optional<SettingsRecord> lastWritten;
     QHash<std::uint8_t, RecordEdit> commandEffects;
+    RecordEdit writeEffect;
     QList<QByteArray> rawToSend; // sendRaw() to the thread
     bool closeRequested = false; // closeSide() to the thread
 };

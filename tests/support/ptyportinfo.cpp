@@ -1,45 +1,8 @@
 #include "ptyportinfo.h"
 
-// QSerialPortInfo has no public way to describe a port its enumeration did not
-// find, and pseudo-terminals are never found. Its only other constructor takes
-// the library's private data and is reachable from three befriended functions.
-// One of them is defined here, for this test support library only; the
-// library's own function of that name is internal to it and never exported,
-// so the two never meet. The data class below mirrors the library's layout
-// (unchanged from Qt 6.4 to 6.8: five strings, two ids, two flags).
-class QSerialPortInfoPrivate
-{
-public:
-    QString portName;
-    QString device;
-    QString description;
-    QString manufacturer;
-    QString serialNumber;
-    quint16 vendorIdentifier = 0;
-    quint16 productIdentifier = 0;
-    bool hasVendorIdentifier = false;
-    bool hasProductIdentifier = false;
-};
-static_assert(sizeof(void *) != 8 || sizeof(QSerialPortInfoPrivate) == 128,
-              "layout of the serial port library's private port data");
-
-namespace {
-thread_local QString requestedLocation;
-}
-
-QList<QSerialPortInfo> availablePortsByFiltersOfDevices(bool &ok)
-{
-    QSerialPortInfoPrivate data;
-    data.portName = requestedLocation;
-    data.device = requestedLocation;
-    data.description = QStringLiteral("Pseudo-terminal");
-    ok = true;
-    return { QSerialPortInfo(data) };
-}
+#include "unlistedportinfo.h"
 
 QSerialPortInfo ptyPortInfo(const QString &systemLocation)
 {
-    requestedLocation = systemLocation;
-    bool ok = false;
-    return availablePortsByFiltersOfDevices(ok).constFirst();
+    return unlistedPortInfo(systemLocation, QStringLiteral("Pseudo-terminal"));
 }
