@@ -1,5 +1,6 @@
 // MainWindow: writing the working copy to the ESC with acknowledgement and
 // retries, the device command buttons, and the unsaved-settings question.
+#include "ackretry.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -7,27 +8,18 @@
 #include <QDebug>
 #include <QMessageBox>
 
-namespace {
-constexpr int AckAttempts = 5;
-constexpr int AckWaitMs = 250;
-} // namespace
-
-// The ESC's acknowledgement with retries, for a write and for the wizard's
-// commands alike: up to five attempts, each waiting its full 250 ms. False
-// when none was acknowledged, or the window closes meanwhile.
+// The acknowledgement with retries of a write and of the wizard's commands,
+// as the command-line program waits for it too; it gives up once the window
+// closes.
 bool MainWindow::sendUntilAcknowledged(std::atomic<bool> &pending,
                                        const std::function<void(int attempt)> &send)
 {
-    pending.store(true);
-    for (int attempt = 0; attempt < AckAttempts; ++attempt) {
-        if (closing())
-            return false; // the user has left; the close question had its say
-        send(attempt);
-        waitMs(AckWaitMs);
-        if (!pending.load())
-            return true;
-    }
-    return false;
+    if (closing())
+        return false; // the user has left; the close question had its say
+    return AckRetry::sendUntilAcknowledged(pending, send, [this](int milliseconds) {
+        waitMs(milliseconds);
+        return !closing();
+    });
 }
 
 int MainWindow::writeSettings()
