@@ -221,6 +221,8 @@ private slots:
     void meaninglessBytesNeverComeFromAFile();
     void refusals_data();
     void refusals();
+    void valuesTheFormCannotShow_data();
+    void valuesTheFormCannotShow();
     void unreadable();
     void oneMebibyteIsTheLimit();
     void failedSaveKeepsOlderFile_data();
@@ -537,6 +539,47 @@ void tst_SettingsFile::refusals()
     QCOMPARE(loaded.error, message.arg(path));
     QCOMPARE(recordBytes(loaded.record).toHex(' '), recordBytes(base).toHex(' '));
     QCOMPARE(loaded.fields, QStringList());
+}
+
+// An ESC may hold what the form cannot show. Its backup restores onto it
+// byte for byte, but is refused onto an ESC that holds something else.
+void tst_SettingsFile::valuesTheFormCannotShow_data()
+{
+    QTest::addColumn<SettingsRecord>("record");
+    QTest::addColumn<QString>("refusal"); // onto escRecord(); %1 is the file's path
+
+    SettingsRecord ppm = escRecord();
+    ppm.setControlSource1Ppm(2);
+    QTest::newRow("a PPM source past its list")
+            << ppm
+            << "In \"%1\", ControlSource1Ppm is 2, which is not in its list: 0 \"PPM 1 "
+               "(White)\" to 1 \"PPM 2 (Yellow)\".";
+    SettingsRecord cold = escRecord();
+    cold.setTempThrottleStart(29);
+    QTest::newRow("a whole number below the form's range")
+            << cold << "In \"%1\", TempThrottleStart is 29, outside the form's range 30 to 100.";
+    SettingsRecord nan = escRecord();
+    nan.setPIDD(floatOfBits(0x7FC00123)); // a NaN with a payload, kept as it is
+    QTest::newRow("a gain that is not a number")
+            << nan << "In \"%1\", PIDD is nan, outside the form's range 0 to 1.";
+}
+
+void tst_SettingsFile::valuesTheFormCannotShow()
+{
+    QFETCH(SettingsRecord, record);
+    QFETCH(QString, refusal);
+    const QString path = dir.filePath(QStringLiteral("backup.json"));
+    QString error;
+    QVERIFY2(SettingsFile::save(path, record, &error), qPrintable(error));
+
+    const SettingsFileLoad restored = SettingsFile::load(path, record);
+    QVERIFY2(restored.ok(), qPrintable(restored.error));
+    QCOMPARE(recordBytes(restored.record).toHex(' '), recordBytes(record).toHex(' '));
+    QCOMPARE(restored.fields, loadableFieldNames());
+
+    const SettingsFileLoad copied = SettingsFile::load(path, escRecord());
+    QCOMPARE(copied.error, refusal.arg(path));
+    QCOMPARE(recordBytes(copied.record).toHex(' '), recordBytes(escRecord()).toHex(' '));
 }
 
 void tst_SettingsFile::unreadable()

@@ -180,6 +180,7 @@ private:
     bool readDecimal(const FormField &formField, const QJsonValue &json, double *value);
     bool readListIndex(const FormField &formField, const QJsonValue &json, double *value);
     bool checkRange(const FormField &formField, double value, const QString &valueText);
+    bool heldByBase(const FormField &formField, double value) const;
     bool wrongType(const QString &what, const QString &expected, const QJsonValue &json);
 
     const QString fileName;
@@ -330,6 +331,13 @@ bool Reader::readSettings(const QJsonObject &settings)
             return false;
         if (!formField.fromFile)
             continue;
+        if (formField.kind != Kind::Flag
+            && !(value >= formField.minimum && value <= formField.maximum)) {
+            // Taken only because the base record holds it already: the base
+            // keeps its own bytes.
+            result.fields.append(QLatin1String(formField.field.name));
+            continue;
+        }
         const bool keepsItsOn = formField.kind == Kind::Flag && value != 0
                 && SettingsFormFields::value(record, formField.field) != 0;
         if (!keepsItsOn) {
@@ -414,6 +422,8 @@ bool Reader::readListIndex(const FormField &formField, const QJsonValue &json, d
     const QString item = *value >= formField.minimum && *value <= formField.maximum
             ? SettingsFormFields::listText(formField.kind, int(*value))
             : QString();
+    if (item.isNull() && heldByBase(formField, *value))
+        return true;
     if (item.isNull()) {
         const int first = int(formField.minimum);
         const int last = int(formField.maximum);
@@ -435,13 +445,28 @@ bool Reader::readListIndex(const FormField &formField, const QJsonValue &json, d
 
 bool Reader::checkRange(const FormField &formField, double value, const QString &valueText)
 {
-    if (value >= formField.minimum && value <= formField.maximum)
+    if ((value >= formField.minimum && value <= formField.maximum) || heldByBase(formField, value))
         return true;
     const QString whose =
             formField.fromFile ? QStringLiteral("the form's range") : QStringLiteral("its range");
     return refuse(QStringLiteral("In \"%1\", %2 is %3, outside %4 %5 to %6.")
                           .arg(fileName, QLatin1String(formField.field.name), valueText, whose,
                                numberText(formField.minimum), numberText(formField.maximum)));
+}
+
+// An ESC may hold a value its form cannot show (an older firmware's list
+// item, a factory value past the form's range). A backup of it must restore
+// onto that ESC, so such a value is taken where it changes nothing.
+bool Reader::heldByBase(const FormField &formField, double value) const
+{
+    const double held = SettingsFormFields::value(base, formField.field);
+    if (formField.kind != Kind::Decimal)
+        return value == held;
+    const float file = float(value);
+    const float record = float(held);
+    if (std::isnan(file) || std::isnan(record))
+        return std::isnan(file) && std::isnan(record);
+    return file == record && std::signbit(file) == std::signbit(record);
 }
 
 bool Reader::wrongType(const QString &what, const QString &expected, const QJsonValue &json)

@@ -23,7 +23,9 @@
 // zero reads back as itself; the others lie outside every field's range, so
 // a file holding one is refused rather than read as some number. Saving
 // writes every value as the record holds it, inside the form's range or
-// not; loading refuses a value outside it.
+// not; loading refuses a value outside it, unless the base record holds that
+// very value (so a backup restores onto the ESC it came from), and then the
+// base keeps its bytes.
 //
 // A flag a file turns on keeps the base record's byte when that was on
 // already, and is otherwise stored as 2, as the form stores it.
