@@ -25,13 +25,11 @@ struct Run
     QString err;
 };
 
-// The emulated ESC's record, with every value inside the form's lists and
-// ranges, as a file must hold it to be loaded.
+// The emulated ESC's record. Its PPM source 2 is past the form's list: a
+// backup holding it still restores onto this ESC.
 SettingsRecord escRecord()
 {
-    SettingsRecord record = EscDefaults::record();
-    record.setControlSource1Ppm(0);
-    return record;
+    return EscDefaults::record();
 }
 
 // Long enough for five write attempts and a read-back, with room to spare.
@@ -65,11 +63,15 @@ private slots:
     void refusals_data();
     void refusals();
     void interruptDuringWriteClosesThePort();
+    void showPrintsTheFileAsATable();
+    void diffOfTwoFiles_data();
+    void diffOfTwoFiles();
 
 private:
     QStringList withPort(QStringList arguments) const;
     Run run(const QStringList &arguments) const;
     QString saveFile(const QString &name, const SettingsRecord &record) const;
+    QString writeText(const QString &name, const QByteArray &text) const;
 
     std::unique_ptr<PtyPair> pty;
     std::unique_ptr<EmulatedEsc> esc;
@@ -122,6 +124,15 @@ QString tst_Cli::saveFile(const QString &name, const SettingsRecord &record) con
     QString error;
     if (!SettingsFile::save(path, record, &error))
         qWarning() << error;
+    return path;
+}
+
+QString tst_Cli::writeText(const QString &name, const QByteArray &text) const
+{
+    const QString path = dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qWarning() << "cannot write" << path;
     return path;
 }
 
@@ -319,6 +330,57 @@ void tst_Cli::interruptDuringWriteClosesThePort()
     // The port is free again: the program took its lock with it.
     DeviceManager manager;
     QCOMPARE(manager.openPort(pty->portInfo()), 1);
+}
+
+namespace {
+// Two hand-written profiles: one with a value past the form's list, which a
+// file that is only shown or compared may hold.
+const QByteArray ProfileA = R"({"format": "torvanesc-settings", "formatVersion": 1, "settings": {
+    "PIDK": 0.0123, "BeepVolume": 50, "ControlSource1Ppm": 2, "EnableGyro": true }})";
+const QByteArray ProfileB = R"({"format": "torvanesc-settings", "formatVersion": 1, "settings": {
+    "PIDK": 0.0123, "BeepVolume": 30, "Deadzone": 4 }})";
+} // namespace
+
+// The fields the file names, in the record's order, with the form's labels
+// and texts; no port is opened.
+void tst_Cli::showPrintsTheFileAsATable()
+{
+    const Run result = run({ QStringLiteral("show"), writeText(QStringLiteral("a.json"), ProfileA) });
+    COMPARE_EXIT(result, 0);
+    QCOMPARE(result.out,
+             QByteArray("EnableGyro         Enable Gryroscope                      on\n"
+                        "ControlSource1Ppm  Forward-Backward Control Source (PPM)  2 (not in the "
+                        "list)\n"
+                        "PIDK               PID K                                  0.0123\n"
+                        "BeepVolume         Beep Volume                            50\n"));
+    QCOMPARE(esc->frameCount(), 0);
+}
+
+// Only the fields both files set are compared.
+void tst_Cli::diffOfTwoFiles_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // %1 and %2 are the files' paths
+
+    QTest::newRow("one field differs")
+            << ProfileB << 1
+            << "1 field differs between %1 and %2:\n  BeepVolume (Beep Volume): 50 / 30\n";
+    QTest::newRow("the same profile") << ProfileA << 0 << "No differences between %1 and %2.\n";
+}
+
+void tst_Cli::diffOfTwoFiles()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    const QString first = writeText(QStringLiteral("a.json"), ProfileA);
+    const QString other = writeText(QStringLiteral("b.json"), second);
+
+    const Run result = run({ QStringLiteral("diff"), first, other });
+    COMPARE_EXIT(result, exitCode);
+    QCOMPARE(QString::fromUtf8(result.out), output.arg(first, other));
+    QCOMPARE(esc->frameCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

@@ -223,6 +223,8 @@ private slots:
     void refusals();
     void valuesTheFormCannotShow_data();
     void valuesTheFormCannotShow();
+    void readOutsideTheFormUpToWhatAFieldHolds_data();
+    void readOutsideTheFormUpToWhatAFieldHolds();
     void unreadable();
     void oneMebibyteIsTheLimit();
     void failedSaveKeepsOlderFile_data();
@@ -580,6 +582,52 @@ void tst_SettingsFile::valuesTheFormCannotShow()
     const SettingsFileLoad copied = SettingsFile::load(path, escRecord());
     QCOMPARE(copied.error, refusal.arg(path));
     QCOMPARE(recordBytes(copied.record).toHex(' '), recordBytes(escRecord()).toHex(' '));
+
+    // Shown or compared, the file holds what it holds.
+    const SettingsFileLoad read =
+            SettingsFile::load(path, escRecord(), SettingsFile::OutsideTheForm::Read);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    for (const FormField &f : SettingsFormFields::all) // a file carries no NaN payload
+        QCOMPARE(SettingsFormFields::displayText(f, read.record),
+                 SettingsFormFields::displayText(f, record));
+}
+
+// Read as it is, a value still has to fit the field.
+void tst_SettingsFile::readOutsideTheFormUpToWhatAFieldHolds_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("error"); // empty: read; %1 is the file's name
+
+    QTest::newRow("the lowest 16-bit number")
+            << QByteArray("\"TempThrottleStart\": -32768") << QString();
+    QTest::newRow("past 16 bits")
+            << QByteArray("\"TempThrottleStart\": 32768")
+            << "In \"%1\", TempThrottleStart is 32768, outside what the field can hold, -32768 "
+               "to 32767.";
+    QTest::newRow("a list index a byte holds")
+            << QByteArray("\"ControlSource1Ppm\": 255") << QString();
+    QTest::newRow("a list index past a byte")
+            << QByteArray("\"ControlSource1Ppm\": 256")
+            << "In \"%1\", ControlSource1Ppm is 256, which is not in its list: 0 \"PPM 1 "
+               "(White)\" to 1 \"PPM 2 (Yellow)\".";
+    QTest::newRow("infinity in a float") << QByteArray("\"motorACurrent\": \"inf\"") << QString();
+    QTest::newRow("past the largest float")
+            << QByteArray("\"PIDK\": 1e39")
+            << "In \"%1\", PIDK is 1e+39, outside what the field can hold, -3.4028234663852886e+38 "
+               "to 3.4028234663852886e+38.";
+    QTest::newRow("a byte without meaning keeps its range")
+            << QByteArray("\"Opaque16\": 256")
+            << "In \"%1\", Opaque16 is 256, outside its range 0 to 255.";
+}
+
+void tst_SettingsFile::readOutsideTheFormUpToWhatAFieldHolds()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, error);
+    const SettingsFileLoad read = SettingsFile::fromJson(handWritten("    " + settings), "f.json",
+                                                         escRecord(),
+                                                         SettingsFile::OutsideTheForm::Read);
+    QCOMPARE(read.error, error.isEmpty() ? QString() : error.arg("f.json"));
 }
 
 void tst_SettingsFile::unreadable()

@@ -182,8 +182,11 @@ int CliCommands::read()
 int CliCommands::write()
 {
     const QString &path = options.arguments.constFirst();
-    // The file is checked before any port is opened.
-    const SettingsFileLoad checked = SettingsFile::load(path, SettingsRecord());
+    // The file is checked before any port is opened; whether a value
+    // outside the form may be applied depends on what the ESC holds, so that
+    // waits for its record.
+    const SettingsFileLoad checked =
+            SettingsFile::load(path, SettingsRecord(), SettingsFile::OutsideTheForm::Read);
     if (!checked.ok()) {
         err << checked.error << '\n';
         return ExitCode::BadFile;
@@ -257,7 +260,8 @@ int CliCommands::write()
 int CliCommands::diff()
 {
     const QString &path = options.arguments.constFirst();
-    const SettingsFileLoad first = SettingsFile::load(path, SettingsRecord());
+    const auto read = SettingsFile::OutsideTheForm::Read;
+    const SettingsFileLoad first = SettingsFile::load(path, SettingsRecord(), read);
     if (!first.ok()) {
         err << first.error << '\n';
         return ExitCode::BadFile;
@@ -266,7 +270,7 @@ int CliCommands::diff()
         // Compared on the fields both files set: a field one file leaves out
         // has no value to compare.
         const QString &otherPath = options.arguments.at(1);
-        const SettingsFileLoad second = SettingsFile::load(otherPath, first.record);
+        const SettingsFileLoad second = SettingsFile::load(otherPath, first.record, read);
         if (!second.ok()) {
             err << second.error << '\n';
             return ExitCode::BadFile;
@@ -283,7 +287,7 @@ int CliCommands::diff()
     if (const int result = session.connectToEsc(options.port); result != ExitCode::Ok)
         return stopped(session, result);
     session.closePort();
-    const SettingsFileLoad loaded = SettingsFile::load(path, session.escRecord());
+    const SettingsFileLoad loaded = SettingsFile::load(path, session.escRecord(), read);
     if (!loaded.ok()) {
         err << loaded.error << '\n';
         return ExitCode::BadFile;
@@ -311,8 +315,8 @@ void CliCommands::printDifferences(const QList<SettingsDifference> &differences,
         out << "No differences between " << first << " and " << second << ".\n";
         return;
     }
-    out << differences.size() << " fields differ between " << first << " and " << second
-        << ":\n";
+    out << differences.size() << (differences.size() == 1 ? " field differs" : " fields differ")
+        << " between " << first << " and " << second << ":\n";
     for (const SettingsDifference &difference : differences)
         out << "  " << difference.field << " (" << difference.label << "): " << difference.before
             << " / " << difference.after << '\n';
@@ -321,7 +325,8 @@ void CliCommands::printDifferences(const QList<SettingsDifference> &differences,
 int CliCommands::show()
 {
     const QString &path = options.arguments.constFirst();
-    const SettingsFileLoad loaded = SettingsFile::load(path, SettingsRecord());
+    const SettingsFileLoad loaded =
+            SettingsFile::load(path, SettingsRecord(), SettingsFile::OutsideTheForm::Read);
     if (!loaded.ok()) {
         err << loaded.error << '\n';
         return ExitCode::BadFile;

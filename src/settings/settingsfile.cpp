@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 using SettingsFormFields::FormField;
 using SettingsFormFields::Kind;
@@ -157,13 +158,45 @@ QString sameNameOtherCase(const QString &name)
     return {};
 }
 
+struct StorableRange
+{
+    double minimum;
+    double maximum;
+};
+
+template<typename T>
+constexpr StorableRange rangeOf()
+{
+    return { double(std::numeric_limits<T>::lowest()), double(std::numeric_limits<T>::max()) };
+}
+
+// What a field of that type can hold; a float field also holds NaN and the
+// infinities.
+StorableRange storableRange(SettingsFields::Type type)
+{
+    switch (type) {
+    case SettingsFields::Type::U8:
+        return rangeOf<std::uint8_t>();
+    case SettingsFields::Type::U16:
+        return rangeOf<std::uint16_t>();
+    case SettingsFields::Type::I16:
+        return rangeOf<std::int16_t>();
+    case SettingsFields::Type::U32:
+        return rangeOf<std::uint32_t>();
+    case SettingsFields::Type::F32:
+        return rangeOf<float>();
+    }
+    return { 0, 0 };
+}
+
 // One reading of one file: the first problem found ends it.
 class Reader
 {
 public:
-    Reader(const QString &fileName, const SettingsRecord &base)
+    Reader(const QString &fileName, const SettingsRecord &base, OutsideTheForm outside)
         : fileName(fileName)
         , base(base)
+        , outside(outside)
     {
     }
 
@@ -181,10 +214,12 @@ private:
     bool readListIndex(const FormField &formField, const QJsonValue &json, double *value);
     bool checkRange(const FormField &formField, double value, const QString &valueText);
     bool heldByBase(const FormField &formField, double value) const;
+    bool takenOutsideTheForm(const FormField &formField, double value) const;
     bool wrongType(const QString &what, const QString &expected, const QJsonValue &json);
 
     const QString fileName;
     const SettingsRecord base;
+    const OutsideTheForm outside;
     SettingsFileLoad result;
 };
 
@@ -332,7 +367,8 @@ bool Reader::readSettings(const QJsonObject &settings)
         if (!formField.fromFile)
             continue;
         if (formField.kind != Kind::Flag
-            && !(value >= formField.minimum && value <= formField.maximum)) {
+            && !(value >= formField.minimum && value <= formField.maximum)
+            && heldByBase(formField, value)) {
             // Taken only because the base record holds it already: the base
             // keeps its own bytes.
             result.fields.append(QLatin1String(formField.field.name));
@@ -422,7 +458,7 @@ bool Reader::readListIndex(const FormField &formField, const QJsonValue &json, d
     const QString item = *value >= formField.minimum && *value <= formField.maximum
             ? SettingsFormFields::listText(formField.kind, int(*value))
             : QString();
-    if (item.isNull() && heldByBase(formField, *value))
+    if (item.isNull() && text.isUndefined() && takenOutsideTheForm(formField, *value))
         return true;
     if (item.isNull()) {
         const int first = int(formField.minimum);
@@ -445,8 +481,17 @@ bool Reader::readListIndex(const FormField &formField, const QJsonValue &json, d
 
 bool Reader::checkRange(const FormField &formField, double value, const QString &valueText)
 {
-    if ((value >= formField.minimum && value <= formField.maximum) || heldByBase(formField, value))
+    if ((value >= formField.minimum && value <= formField.maximum)
+        || takenOutsideTheForm(formField, value)) {
         return true;
+    }
+    if (formField.fromFile && outside == OutsideTheForm::Read) {
+        const StorableRange range = storableRange(formField.field.type);
+        return refuse(QStringLiteral("In \"%1\", %2 is %3, outside what the field can hold, %4 "
+                                     "to %5.")
+                              .arg(fileName, QLatin1String(formField.field.name), valueText,
+                                   numberText(range.minimum), numberText(range.maximum)));
+    }
     const QString whose =
             formField.fromFile ? QStringLiteral("the form's range") : QStringLiteral("its range");
     return refuse(QStringLiteral("In \"%1\", %2 is %3, outside %4 %5 to %6.")
@@ -467,6 +512,20 @@ bool Reader::heldByBase(const FormField &formField, double value) const
     if (std::isnan(file) || std::isnan(record))
         return std::isnan(file) && std::isnan(record);
     return file == record && std::signbit(file) == std::signbit(record);
+}
+
+// Only the fields a file may set; the bytes without meaning keep their own
+// range, which is what they can store.
+bool Reader::takenOutsideTheForm(const FormField &formField, double value) const
+{
+    if (!formField.fromFile)
+        return false;
+    if (outside == OutsideTheForm::RefusedUnlessHeld)
+        return heldByBase(formField, value);
+    if (formField.field.type == SettingsFields::Type::F32 && !std::isfinite(value))
+        return true;
+    const StorableRange range = storableRange(formField.field.type);
+    return value >= range.minimum && value <= range.maximum;
 }
 
 bool Reader::wrongType(const QString &what, const QString &expected, const QJsonValue &json)
@@ -527,12 +586,12 @@ bool save(const QString &path, const SettingsRecord &record, QString *error)
 }
 
 SettingsFileLoad fromJson(const QByteArray &json, const QString &fileName,
-                          const SettingsRecord &base)
+                          const SettingsRecord &base, OutsideTheForm outside)
 {
-    return Reader(fileName, base).read(json);
+    return Reader(fileName, base, outside).read(json);
 }
 
-SettingsFileLoad load(const QString &path, const SettingsRecord &base)
+SettingsFileLoad load(const QString &path, const SettingsRecord &base, OutsideTheForm outside)
 {
     QFile file(path);
     QByteArray json;
@@ -542,7 +601,7 @@ SettingsFileLoad load(const QString &path, const SettingsRecord &base)
         return { QStringLiteral("Cannot read \"%1\": %2.").arg(path, file.errorString()), base,
                  QStringList() };
     }
-    return fromJson(json, path, base);
+    return fromJson(json, path, base, outside);
 }
 
 } // namespace SettingsFile

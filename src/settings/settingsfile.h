@@ -23,9 +23,9 @@
 // zero reads back as itself; the others lie outside every field's range, so
 // a file holding one is refused rather than read as some number. Saving
 // writes every value as the record holds it, inside the form's range or
-// not; loading refuses a value outside it, unless the base record holds that
-// very value (so a backup restores onto the ESC it came from), and then the
-// base keeps its bytes.
+// not; loading to apply refuses a value outside it, unless the base record
+// holds that very value (so a backup restores onto the ESC it came from), and
+// then the base keeps its bytes. Loading to show or compare takes it.
 //
 // A flag a file turns on keeps the base record's byte when that was on
 // already, and is otherwise stored as 2, as the form stores it.
@@ -75,12 +75,24 @@ QByteArray toJson(const SettingsRecord &record, const QDateTime &saved);
 // *error to one sentence naming the file and the problem when it cannot.
 bool save(const QString &path, const SettingsRecord &record, QString *error);
 
+// How loading treats a value outside the form's range or list.
+enum class OutsideTheForm {
+    // To be applied to an ESC: taken only where the base holds that very
+    // value, refused otherwise.
+    RefusedUnlessHeld,
+    // To be shown or compared: taken as the file holds it, as long as the
+    // field can store it.
+    Read,
+};
+
 // Applies the text of a file to the base record. fileName is used in
 // messages only.
 SettingsFileLoad fromJson(const QByteArray &json, const QString &fileName,
-                          const SettingsRecord &base);
+                          const SettingsRecord &base,
+                          OutsideTheForm outside = OutsideTheForm::RefusedUnlessHeld);
 
 // Reads the file at path and applies it to the base record.
-SettingsFileLoad load(const QString &path, const SettingsRecord &base);
+SettingsFileLoad load(const QString &path, const SettingsRecord &base,
+                      OutsideTheForm outside = OutsideTheForm::RefusedUnlessHeld);
 
 } // namespace SettingsFile
