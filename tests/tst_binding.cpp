@@ -2,7 +2,8 @@
 // what a load shows, what each control stores, what a round trip returns to
 // the ESC, the dependent controls, and loading from the connection worker.
 #include "mainwindow.h"
-#include "mainwindow_settingsaccess.h"
+#include "mainwindowprobe.h"
+#include "recordbytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,29 +19,6 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(SettingsRecord)
-
-// Reaches the window's private state.
-class MainWindowProbe
-{
-public:
-    explicit MainWindowProbe(MainWindow &window) : window(window) { }
-
-    SettingsRecord settings() { return window.settingsSnapshot(); }
-    // What the connection worker does with a new record: replace, then load.
-    void receive(const SettingsRecord &record)
-    {
-        window.editSettings([&record](SettingsRecord &s) { s = record; });
-        window.loadSettingsFields();
-    }
-    void load() { window.loadSettingsFields(); }
-    void replace(const SettingsRecord &record)
-    {
-        window.editSettings([&record](SettingsRecord &s) { s = record; });
-    }
-
-private:
-    MainWindow &window;
-};
 
 namespace {
 
@@ -97,7 +75,7 @@ SettingsRecord sampleRecord()
 
 QByteArray fieldBytes(const SettingsRecord &r, int offset, int size)
 {
-    return QByteArray(reinterpret_cast<const char *>(r.data()) + offset, size);
+    return recordBytes(r).mid(offset, size);
 }
 
 QByteArray leBytes(float value)
@@ -192,7 +170,7 @@ void TestBinding::startsCleared()
     QCOMPARE(widget<QDoubleSpinBox>("spinBox_PIDK")->toolTip(), OffTip);
     QCOMPARE(widget<QLabel>("label_Control1Source")->text(),
              QStringLiteral("Motor A control Source"));
-    QCOMPARE(probe->settings(), SettingsRecord()); // handlers wrote only zeros
+    QCOMPARE(probe->workingSettings(), SettingsRecord()); // handlers wrote only zeros
 }
 
 void TestBinding::loadShowsRecord_data()
@@ -320,7 +298,7 @@ void TestBinding::controlStoresEncoding()
     received.setEnableAutoInvert(0);
     received.setGyroInvert(0);
     probe->receive(received);
-    const SettingsRecord before = probe->settings();
+    const SettingsRecord before = probe->workingSettings();
     QVERIFY(!saveEnabled());
 
     auto *target = window->findChild<QWidget *>(name);
@@ -328,7 +306,7 @@ void TestBinding::controlStoresEncoding()
     QVERIFY(target->setProperty(property.constData(), value));
 
     QVERIFY(saveEnabled());
-    const SettingsRecord after = probe->settings();
+    const SettingsRecord after = probe->workingSettings();
     QCOMPARE(fieldBytes(after, offset, int(bytes.size())), bytes);
     // No other byte moves.
     SettingsRecord expected = before;
@@ -362,7 +340,7 @@ void TestBinding::integerFieldsTruncate()
     QFETCH(QByteArray, bytes);
 
     QVERIFY(QMetaObject::invokeMethod(window.get(), slot.constData(), Q_ARG(double, value)));
-    QCOMPARE(fieldBytes(probe->settings(), offset, int(bytes.size())), bytes);
+    QCOMPARE(fieldBytes(probe->workingSettings(), offset, int(bytes.size())), bytes);
 }
 
 void TestBinding::loadThenWriteBack_data()
@@ -419,7 +397,7 @@ void TestBinding::loadThenWriteBack()
     probe->receive(received);
     QVERIFY(!saveEnabled());
 
-    const SettingsRecord sent = probe->settings();
+    const SettingsRecord sent = probe->workingSettings();
     QCOMPARE(sent, expected);
     for (int offset : { 1, 16, 18, 19, 20, 21, 71 })
         QCOMPARE(sent.raw()[offset], received.raw()[offset]);
@@ -445,8 +423,8 @@ void TestBinding::receiverModeSwitchKeepsSources()
 
     mode->setCurrentIndex(0);
     QVERIFY(saveEnabled());
-    QCOMPARE(probe->settings().ReceiverMode(), std::uint8_t(0));
-    QVERIFY(sourcesKept(probe->settings()));
+    QCOMPARE(probe->workingSettings().ReceiverMode(), std::uint8_t(0));
+    QVERIFY(sourcesKept(probe->workingSettings()));
     QCOMPARE(source1->count(), 2);
     QCOMPARE(source1->itemText(0), QStringLiteral("PPM 1 (White)"));
     QCOMPARE(source2->itemText(1), QStringLiteral("PPM 2 (Yellow)"));
@@ -462,8 +440,8 @@ void TestBinding::receiverModeSwitchKeepsSources()
     }
 
     mode->setCurrentIndex(2);
-    QCOMPARE(probe->settings().ReceiverMode(), std::uint8_t(2));
-    QVERIFY(sourcesKept(probe->settings()));
+    QCOMPARE(probe->workingSettings().ReceiverMode(), std::uint8_t(2));
+    QVERIFY(sourcesKept(probe->workingSettings()));
     const int selected[] = { received.ControlSource1Sbus(), received.ControlSource2Sbus(),
                              received.AuxOutControlSource(), received.DisarmControlSource(),
                              received.IMUDisableControlSource() };
@@ -489,7 +467,7 @@ void TestBinding::mixingControlsDependents()
 
     mixing->setChecked(false);
     QVERIFY(saveEnabled());
-    const SettingsRecord off = probe->settings();
+    const SettingsRecord off = probe->workingSettings();
     QCOMPARE(off.EnableMixing(), std::uint8_t(0));
     QCOMPARE(off.EnableAutoInvert(), std::uint8_t(0));
     QCOMPARE(off.EnableGyro(), std::uint8_t(0));
@@ -514,7 +492,7 @@ void TestBinding::mixingControlsDependents()
              QStringLiteral("Choose the channel used to control MotorB"));
 
     mixing->setChecked(true);
-    QCOMPARE(probe->settings().EnableMixing(), std::uint8_t(2));
+    QCOMPARE(probe->workingSettings().EnableMixing(), std::uint8_t(2));
     for (QCheckBox *box : { autoInvert, gyro }) {
         QVERIFY(box->isEnabled());
         QVERIFY(!box->isChecked()); // enabled again, not re-checked
@@ -564,7 +542,7 @@ void TestBinding::gyroControlsDependents()
 
     gyro->setChecked(true);
     QVERIFY(saveEnabled());
-    QCOMPARE(probe->settings().EnableGyro(), std::uint8_t(2));
+    QCOMPARE(probe->workingSettings().EnableGyro(), std::uint8_t(2));
     QVERIFY(widget<QLabel>("label_GyroSettings")->isEnabled());
     for (const auto &[name, tip] : dependents) {
         QVERIFY2(widget<QWidget>(name)->isEnabled(), name);
@@ -615,7 +593,7 @@ void TestBinding::auxOutputRedrawsOnSwitch()
 
     aux->setCurrentIndex(5);
     QVERIFY(panel->styleSheet().contains("layout_SBUS_AUX.png"));
-    QCOMPARE(probe->settings().AuxOutControlSource(), std::uint8_t(5));
+    QCOMPARE(probe->workingSettings().AuxOutControlSource(), std::uint8_t(5));
     aux->setCurrentIndex(16);
     QVERIFY(panel->styleSheet().contains("layout_SBUSMode.png"));
 }
@@ -646,7 +624,7 @@ void TestBinding::unknownSourceIndex()
     received.setIMUDisableControlSource(200);
     probe->receive(received);
 
-    const SettingsRecord now = probe->settings();
+    const SettingsRecord now = probe->workingSettings();
     const QList<int> actual
             = { now.ControlSource1Sbus(), now.ControlSource2Sbus(), now.AuxOutControlSource(),
                 now.DisarmControlSource(), now.IMUDisableControlSource() };
@@ -662,7 +640,7 @@ void TestBinding::disarmLogsChange()
     QTest::ignoreMessage(QtDebugMsg, "set disarm source9");
     QTest::ignoreMessage(QtDebugMsg, "reset disarm source9");
     widget<QComboBox>("comboBox_DisarmControlSource")->setCurrentIndex(9);
-    QCOMPARE(probe->settings().DisarmControlSource(), std::uint8_t(9));
+    QCOMPARE(probe->workingSettings().DisarmControlSource(), std::uint8_t(9));
     QVERIFY(saveEnabled());
 }
 
@@ -729,8 +707,8 @@ void TestBinding::loadFromWorkerThread()
     MainWindow reference;
     MainWindowProbe(reference).receive(received);
 
-    probe->replace(received);
-    std::unique_ptr<QThread> worker(QThread::create([this] { probe->load(); }));
+    probe->setWorkingSettings(received);
+    std::unique_ptr<QThread> worker(QThread::create([this] { probe->loadSettingsFields(); }));
     worker->start();
     QVERIFY(worker->wait(10000));
     // The worker only posted its calls: nothing has reached the form yet.
@@ -738,7 +716,7 @@ void TestBinding::loadFromWorkerThread()
 
     QTRY_COMPARE(formState(window.get()), formState(&reference));
     QTRY_VERIFY(!saveEnabled());
-    QCOMPARE(probe->settings(), MainWindowProbe(reference).settings());
+    QCOMPARE(probe->workingSettings(), MainWindowProbe(reference).workingSettings());
 }
 
 QTEST_MAIN(TestBinding)

@@ -1,71 +1,19 @@
 #include "fakeusbports.h"
+#include "ptypair.h"
 
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QSignalSpy>
-#include <QSocketNotifier>
 #include <QTest>
 
 #include <array>
 #include <memory>
 
-#include <fcntl.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
-
-// One pseudo-terminal pair; the master plays the adapter's far end.
-class Pty
-{
-public:
-    Pty()
-    {
-        char name[64] = {};
-        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) == 0) {
-            ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-            m_slavePath = QString::fromLocal8Bit(name);
-        }
-    }
-    ~Pty()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        if (m_slave >= 0)
-            ::close(m_slave);
-    }
-    Q_DISABLE_COPY_MOVE(Pty)
-
-    int master() const { return m_master; }
-    QString slavePath() const { return m_slavePath; }
-
-private:
-    int m_master = -1;
-    int m_slave = -1; // held open so the master never sees a hang-up
-    QString m_slavePath;
-};
-
-// Collects what arrives on a pty master.
-class MasterReader : public QObject
-{
-public:
-    explicit MasterReader(int master) : m_notifier(master, QSocketNotifier::Read)
-    {
-        connect(&m_notifier, &QSocketNotifier::activated, this, [this, master] {
-            char buffer[256];
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n > 0)
-                m_received.append(buffer, int(n));
-        });
-    }
-    QByteArray received() const { return m_received; }
-
-private:
-    QSocketNotifier m_notifier;
-    QByteArray m_received;
-};
 
 UsbIdentity identity(quint16 vid, quint16 pid, const QString &maker, const QString &product,
                      const QString &serial, const QString &driver)
@@ -138,7 +86,7 @@ private:
     // Three adapters on fresh ptys: ttyUSB0..2 with threeAdapters()' identities.
     void plugThree();
 
-    std::array<std::unique_ptr<Pty>, 3> m_ptys;
+    std::array<std::unique_ptr<PtyPair>, 3> m_ptys;
     std::unique_ptr<FakeUsbPorts> m_ports;
 };
 
@@ -146,8 +94,8 @@ void TestFakeUsbPorts::init()
 {
     QVERIFY(portNames().isEmpty()); // the previous case left nothing behind
     for (auto &pty : m_ptys) {
-        pty = std::make_unique<Pty>();
-        QVERIFY(!pty->slavePath().isEmpty());
+        pty = std::make_unique<PtyPair>();
+        QVERIFY(pty->isValid());
     }
     m_ports = std::make_unique<FakeUsbPorts>();
 }
@@ -230,11 +178,10 @@ void TestFakeUsbPorts::portCarriesRawBytesBothWays()
 
     QByteArray atPort;
     connect(&port, &QSerialPort::readyRead, this, [&] { atPort += port.readAll(); });
-    QCOMPARE(::write(m_ptys[1]->master(), raw.constData(), size_t(raw.size())),
-             ssize_t(raw.size()));
+    QVERIFY(m_ptys[1]->writeMaster(raw));
     QTRY_COMPARE(atPort, raw);
 
-    MasterReader master(m_ptys[1]->master());
+    PtyMasterReader master(*m_ptys[1]);
     QCOMPARE(port.write(raw), qint64(raw.size()));
     QTRY_COMPARE(master.received(), raw);
 }
@@ -265,7 +212,7 @@ void TestFakeUsbPorts::replugTakesTheLowestFreeNumber()
         return;
     m_ports->removePort(1);
 
-    Pty replacement;
+    PtyPair replacement;
     UsbIdentity other = threeAdapters()[0];
     other.serialNumber = QStringLiteral("REPLUGGED");
     QCOMPARE(m_ports->addPort(replacement.slavePath(), other), QStringLiteral("/dev/ttyUSB1"));
@@ -278,7 +225,7 @@ void TestFakeUsbPorts::replugTakesTheLowestFreeNumber()
     // The new device file reaches the new pty, not the old one.
     QSerialPort port(infos.at(1));
     QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
-    MasterReader master(replacement.master());
+    PtyMasterReader master(replacement);
     QCOMPARE(port.write("ping"), qint64(4));
     QTRY_COMPARE(master.received(), QByteArray("ping"));
 }

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "ptypair.h"
+#include "unprivileged.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -20,16 +21,11 @@
 
 namespace {
 
-struct Account
-{
-    uid_t uid = 0;
-    gid_t gid = 0;
-};
-
-Account nobody()
+Unprivileged::Account nobody()
 {
     const passwd *entry = ::getpwnam("nobody");
-    return entry ? Account { entry->pw_uid, entry->pw_gid } : Account { 65534, 65534 };
+    return entry ? Unprivileged::Account { entry->pw_uid, entry->pw_gid }
+                 : Unprivileged::Account { 65534, 65534 };
 }
 
 gid_t dialoutGroup()
@@ -43,13 +39,11 @@ QMap<QString, QString> runProbe(const QString &device, bool asNobody)
 {
     QProcess probe;
     if (asNobody) {
-        const Account who = nobody();
+        const Unprivileged::Account who = nobody();
         probe.setChildProcessModifier([who] {
             // No supplementary groups: nobody is not in dialout.
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(who.gid, who.gid, who.gid) != 0
-                || ::setresuid(who.uid, who.uid, who.uid) != 0) {
+            if (!Unprivileged::become(who))
                 ::_exit(126);
-            }
         });
     }
     probe.start(QStringLiteral(PORTOPEN_PROBE), { device });

@@ -3,6 +3,7 @@
 // ordinary user; where user namespaces are refused it asks sudo, and it
 // refuses plainly when it cannot run.
 #include "tryoutoptions.h"
+#include "unprivileged.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <cstddef>
 #include <utility>
 
-#include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -34,17 +34,11 @@ bool inCi()
     return ci == "true" || ci == "1";
 }
 
-struct Account
-{
-    uid_t uid = 0;
-    gid_t gid = 0;
-};
-
 // The user the launcher runs as when it must not be root: the test's own
 // user, or when the test runs as root, an ordinary user with no entry in the
 // user database. Not nobody: its ids are also what unmapped ids read as
 // inside a user namespace, so a missing mapping would go unseen.
-Account unprivilegedAccount()
+Unprivileged::Account unprivilegedAccount()
 {
     if (::geteuid() != 0)
         return { ::geteuid(), ::getegid() };
@@ -85,14 +79,11 @@ Run runLauncher(const QStringList &arguments, const QProcessEnvironment &environ
 {
     QProcess launcher;
     launcher.setProcessEnvironment(environment);
-    const Account who = unprivilegedAccount();
+    const Unprivileged::Account who = unprivilegedAccount();
     if (how.unprivileged || how.refusedSystemCall >= 0) {
         launcher.setChildProcessModifier([how, who] {
-            if (how.unprivileged && ::geteuid() == 0
-                && (::setgroups(0, nullptr) != 0 || ::setresgid(who.gid, who.gid, who.gid) != 0
-                    || ::setresuid(who.uid, who.uid, who.uid) != 0)) {
+            if (how.unprivileged && ::geteuid() == 0 && !Unprivileged::become(who))
                 ::_exit(126);
-            }
             if (how.refusedSystemCall >= 0 && !refuseSystemCall(how.refusedSystemCall))
                 ::_exit(125);
         });
@@ -326,7 +317,7 @@ void TestTryOut::runsWithoutRootAsTheSameUser()
            QStringLiteral("listed ttyUSB0 FTDI"), QStringLiteral("firmware 9.8.7") }) {
         QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + all));
     }
-    const Account who = unprivilegedAccount();
+    const Unprivileged::Account who = unprivilegedAccount();
     const QString user = QStringLiteral("user %1 %2\n").arg(who.uid).arg(who.gid);
     QVERIFY2(run.out.contains(user), qPrintable(user + QStringLiteral(" not in:\n") + all));
     for (const auto &[name, value] : session) {
