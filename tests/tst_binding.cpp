@@ -91,7 +91,7 @@ const char *const SourceLists[]
 
 } // namespace
 
-class TestBinding : public QObject
+class tst_Binding : public QObject
 {
     Q_OBJECT
 
@@ -136,19 +136,19 @@ private:
     std::unique_ptr<MainWindowProbe> probe;
 };
 
-void TestBinding::init()
+void tst_Binding::init()
 {
     window = std::make_unique<MainWindow>();
     probe = std::make_unique<MainWindowProbe>(*window);
 }
 
-void TestBinding::cleanup()
+void tst_Binding::cleanup()
 {
     probe.reset();
     window.reset();
 }
 
-void TestBinding::startsCleared()
+void tst_Binding::startsCleared()
 {
     QVERIFY(widget<QWidget>("deviceProperties")->isHidden());
     QVERIFY(widget<QWidget>("widget_toolbarControls")->isHidden());
@@ -173,7 +173,7 @@ void TestBinding::startsCleared()
     QCOMPARE(probe->workingSettings(), SettingsRecord()); // handlers wrote only zeros
 }
 
-void TestBinding::loadShowsRecord_data()
+void tst_Binding::loadShowsRecord_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("property");
@@ -217,7 +217,7 @@ void TestBinding::loadShowsRecord_data()
     row("spinBox_PIDD", "value", 0.3);
 }
 
-void TestBinding::loadShowsRecord()
+void tst_Binding::loadShowsRecord()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, property);
@@ -233,7 +233,7 @@ void TestBinding::loadShowsRecord()
     QCOMPARE(target->property(property.constData()), expected);
 }
 
-void TestBinding::controlStoresEncoding_data()
+void tst_Binding::controlStoresEncoding_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("property");
@@ -282,7 +282,7 @@ void TestBinding::controlStoresEncoding_data()
     row("comboBox_ReceiverMode", "currentIndex", 2, 4, QByteArray("\x02", 1));
 }
 
-void TestBinding::controlStoresEncoding()
+void tst_Binding::controlStoresEncoding()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, property);
@@ -315,7 +315,7 @@ void TestBinding::controlStoresEncoding()
     QCOMPARE(after, SettingsRecord(raw));
 }
 
-void TestBinding::integerFieldsTruncate_data()
+void tst_Binding::integerFieldsTruncate_data()
 {
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<double>("value");
@@ -332,7 +332,7 @@ void TestBinding::integerFieldsTruncate_data()
                                 << QByteArray("\x02", 1);
 }
 
-void TestBinding::integerFieldsTruncate()
+void tst_Binding::integerFieldsTruncate()
 {
     QFETCH(QByteArray, slot);
     QFETCH(double, value);
@@ -343,7 +343,7 @@ void TestBinding::integerFieldsTruncate()
     QCOMPARE(fieldBytes(probe->workingSettings(), offset, int(bytes.size())), bytes);
 }
 
-void TestBinding::loadThenWriteBack_data()
+void tst_Binding::loadThenWriteBack_data()
 {
     QTest::addColumn<bool>("formShowedOtherValues");
     QTest::addColumn<SettingsRecord>("received");
@@ -383,7 +383,7 @@ void TestBinding::loadThenWriteBack_data()
     QTest::newRow("flags become the form's 2") << false << wizardFlags << formFlags;
 }
 
-void TestBinding::loadThenWriteBack()
+void tst_Binding::loadThenWriteBack()
 {
     QFETCH(bool, formShowedOtherValues);
     QFETCH(SettingsRecord, received);
@@ -403,7 +403,7 @@ void TestBinding::loadThenWriteBack()
         QCOMPARE(sent.raw()[offset], received.raw()[offset]);
 }
 
-void TestBinding::receiverModeSwitchKeepsSources()
+void tst_Binding::receiverModeSwitchKeepsSources()
 {
     const SettingsRecord received = sampleRecord();
     probe->receive(received);
@@ -458,7 +458,7 @@ void TestBinding::receiverModeSwitchKeepsSources()
              QStringLiteral("Use an SBUS channel to arm/disarm the ESC"));
 }
 
-void TestBinding::mixingControlsDependents()
+void tst_Binding::mixingControlsDependents()
 {
     probe->receive(sampleRecord());
     auto *mixing = widget<QCheckBox>("checkBox_EnableMixing");
@@ -514,7 +514,7 @@ void TestBinding::mixingControlsDependents()
              QStringLiteral("Choose the channel used for Left-Right"));
 }
 
-void TestBinding::gyroControlsDependents()
+void tst_Binding::gyroControlsDependents()
 {
     SettingsRecord received = sampleRecord();
     received.setEnableGyro(0);
@@ -550,7 +550,7 @@ void TestBinding::gyroControlsDependents()
     }
 }
 
-void TestBinding::wiringDiagram_data()
+void tst_Binding::wiringDiagram_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("auxSource");
@@ -567,7 +567,7 @@ void TestBinding::wiringDiagram_data()
     QTest::newRow("SBUS normal, aux unknown") << 2 << 200 << sbus;
 }
 
-void TestBinding::wiringDiagram()
+void tst_Binding::wiringDiagram()
 {
     QFETCH(int, mode);
     QFETCH(int, auxSource);
@@ -582,7 +582,7 @@ void TestBinding::wiringDiagram()
              QStringLiteral("QWidget #deviceProperties { background-image: url(%1)}").arg(picture));
 }
 
-void TestBinding::auxOutputRedrawsOnSwitch()
+void tst_Binding::auxOutputRedrawsOnSwitch()
 {
     SettingsRecord received = sampleRecord();
     received.setAuxOutControlSource(16);
@@ -598,7 +598,7 @@ void TestBinding::auxOutputRedrawsOnSwitch()
     QVERIFY(panel->styleSheet().contains("layout_SBUSMode.png"));
 }
 
-void TestBinding::unknownSourceIndex_data()
+void tst_Binding::unknownSourceIndex_data()
 {
     QTest::addColumn<bool>("listHadSelection");
     QTest::addColumn<QList<int>>("stored"); // the five source fields, in list order
@@ -609,7 +609,7 @@ void TestBinding::unknownSourceIndex_data()
     QTest::newRow("lists had a selection") << true << QList<int>{ 255, 255, 255, 200, 255 };
 }
 
-void TestBinding::unknownSourceIndex()
+void tst_Binding::unknownSourceIndex()
 {
     QFETCH(bool, listHadSelection);
     QFETCH(QList<int>, stored);
@@ -634,7 +634,7 @@ void TestBinding::unknownSourceIndex()
     QCOMPARE(now.ControlSource1Ppm(), received.ControlSource1Ppm());
 }
 
-void TestBinding::disarmLogsChange()
+void tst_Binding::disarmLogsChange()
 {
     probe->receive(sampleRecord());
     QTest::ignoreMessage(QtDebugMsg, "set disarm source9");
@@ -644,7 +644,7 @@ void TestBinding::disarmLogsChange()
     QVERIFY(saveEnabled());
 }
 
-void TestBinding::deviceTextShownLiterally_data()
+void tst_Binding::deviceTextShownLiterally_data()
 {
     QTest::addColumn<QString>("version");
     QTest::newRow("markup") << QStringLiteral("<b>2.4</b><i>x");
@@ -652,7 +652,7 @@ void TestBinding::deviceTextShownLiterally_data()
     QTest::newRow("empty") << QString();
 }
 
-void TestBinding::deviceTextShownLiterally()
+void tst_Binding::deviceTextShownLiterally()
 {
     QFETCH(QString, version);
 
@@ -698,7 +698,7 @@ QStringList formState(const QWidget *root)
 
 } // namespace
 
-void TestBinding::loadFromWorkerThread()
+void tst_Binding::loadFromWorkerThread()
 {
     SettingsRecord received = sampleRecord();
     received.setEnableGyro(0); // a dependent box left off, after others switched on
@@ -719,5 +719,5 @@ void TestBinding::loadFromWorkerThread()
     QCOMPARE(probe->workingSettings(), MainWindowProbe(reference).workingSettings());
 }
 
-QTEST_MAIN(TestBinding)
+QTEST_MAIN(tst_Binding)
 #include "tst_binding.moc"

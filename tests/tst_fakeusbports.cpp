@@ -61,7 +61,7 @@ QStringList portNames()
 
 } // namespace
 
-class TestFakeUsbPorts : public QObject
+class tst_FakeUsbPorts : public QObject
 {
     Q_OBJECT
 
@@ -90,7 +90,7 @@ private:
     std::unique_ptr<FakeUsbPorts> m_ports;
 };
 
-void TestFakeUsbPorts::init()
+void tst_FakeUsbPorts::init()
 {
     QVERIFY(portNames().isEmpty()); // the previous case left nothing behind
     for (auto &pty : m_ptys) {
@@ -100,14 +100,14 @@ void TestFakeUsbPorts::init()
     m_ports = std::make_unique<FakeUsbPorts>();
 }
 
-void TestFakeUsbPorts::cleanup()
+void tst_FakeUsbPorts::cleanup()
 {
     m_ports.reset();
     for (auto &pty : m_ptys)
         pty.reset();
 }
 
-void TestFakeUsbPorts::plugThree()
+void tst_FakeUsbPorts::plugThree()
 {
     for (int k = 0; k < 3; ++k) {
         const QString device = m_ports->addPort(m_ptys[k]->slavePath(), threeAdapters()[k]);
@@ -116,7 +116,7 @@ void TestFakeUsbPorts::plugThree()
     }
 }
 
-void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity_data()
+void tst_FakeUsbPorts::listsPortsInOrderWithTheirIdentity_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<bool>("throughSysfs");
@@ -130,7 +130,7 @@ void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity_data()
 #endif
 }
 
-void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity()
+void tst_FakeUsbPorts::listsPortsInOrderWithTheirIdentity()
 {
     QFETCH(int, k);
     QFETCH(bool, throughSysfs);
@@ -156,7 +156,7 @@ void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity()
     QCOMPARE(info.serialNumber(), id.serialNumber);
 }
 
-void TestFakeUsbPorts::portCarriesRawBytesBothWays()
+void tst_FakeUsbPorts::portCarriesRawBytesBothWays()
 {
     plugThree();
     if (QTest::currentTestFailed())
@@ -186,7 +186,7 @@ void TestFakeUsbPorts::portCarriesRawBytesBothWays()
     QTRY_COMPARE(master.received(), raw);
 }
 
-void TestFakeUsbPorts::unpluggedPortLeavesTheList()
+void tst_FakeUsbPorts::unpluggedPortLeavesTheList()
 {
     plugThree();
     if (QTest::currentTestFailed())
@@ -205,7 +205,7 @@ void TestFakeUsbPorts::unpluggedPortLeavesTheList()
     QVERIFY(!m_ports->errorString().isEmpty());
 }
 
-void TestFakeUsbPorts::replugTakesTheLowestFreeNumber()
+void tst_FakeUsbPorts::replugTakesTheLowestFreeNumber()
 {
     plugThree();
     if (QTest::currentTestFailed())
@@ -230,7 +230,7 @@ void TestFakeUsbPorts::replugTakesTheLowestFreeNumber()
     QTRY_COMPARE(master.received(), QByteArray("ping"));
 }
 
-void TestFakeUsbPorts::leavingScopeUnplugsEverything()
+void tst_FakeUsbPorts::leavingScopeUnplugsEverything()
 {
     plugThree();
     if (QTest::currentTestFailed())
@@ -245,7 +245,7 @@ void TestFakeUsbPorts::leavingScopeUnplugsEverything()
                     .isEmpty());
 }
 
-void TestFakeUsbPorts::refusesWhatIsNotAPtySlave_data()
+void tst_FakeUsbPorts::refusesWhatIsNotAPtySlave_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("char device off devpts") << QStringLiteral("/dev/null");
@@ -253,7 +253,7 @@ void TestFakeUsbPorts::refusesWhatIsNotAPtySlave_data()
     QTest::newRow("missing") << QStringLiteral("/dev/pts/does-not-exist");
 }
 
-void TestFakeUsbPorts::refusesWhatIsNotAPtySlave()
+void tst_FakeUsbPorts::refusesWhatIsNotAPtySlave()
 {
     QFETCH(QString, path);
     QVERIFY(m_ports->addPort(path).isEmpty());
@@ -265,7 +265,7 @@ void TestFakeUsbPorts::refusesWhatIsNotAPtySlave()
 
 // The parent (the test runner) is outside this process's mount namespace: it
 // must see none of the mounts, files or links made here.
-void TestFakeUsbPorts::nothingShowsOutsideTheProcess()
+void tst_FakeUsbPorts::nothingShowsOutsideTheProcess()
 {
     plugThree();
     if (QTest::currentTestFailed())
@@ -294,5 +294,5 @@ void TestFakeUsbPorts::nothingShowsOutsideTheProcess()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFakeUsbPorts)
+QTEST_GUILESS_MAIN(tst_FakeUsbPorts)
 #include "tst_fakeusbports.moc"

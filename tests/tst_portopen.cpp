@@ -70,7 +70,7 @@ bool setNode(const QString &device, mode_t mode, gid_t group)
 
 } // namespace
 
-class TestPortOpen : public QObject
+class tst_PortOpen : public QObject
 {
     Q_OBJECT
 
@@ -94,7 +94,7 @@ private:
     QString device;
 };
 
-void TestPortOpen::init()
+void tst_PortOpen::init()
 {
     pty = std::make_unique<PtyPair>();
     QVERIFY(pty->isValid());
@@ -103,13 +103,13 @@ void TestPortOpen::init()
     QVERIFY2(!device.isEmpty(), qPrintable(ports->errorString()));
 }
 
-void TestPortOpen::cleanup()
+void tst_PortOpen::cleanup()
 {
     ports.reset();
     pty.reset();
 }
 
-void TestPortOpen::nodeTheUserMayNotOpen_data()
+void tst_PortOpen::nodeTheUserMayNotOpen_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("rootGroup");
@@ -130,7 +130,7 @@ void TestPortOpen::nodeTheUserMayNotOpen_data()
                              QStringLiteral("GROUP=\"dialout\"") };
 }
 
-void TestPortOpen::nodeTheUserMayNotOpen()
+void tst_PortOpen::nodeTheUserMayNotOpen()
 {
     QFETCH(int, mode);
     QFETCH(bool, rootGroup);
@@ -153,7 +153,7 @@ void TestPortOpen::nodeTheUserMayNotOpen()
         QVERIFY2(advice.contains(part), qPrintable(advice + QStringLiteral("\n lacks: ") + part));
 }
 
-void TestPortOpen::portHeldByAnotherProcess_data()
+void tst_PortOpen::portHeldByAnotherProcess_data()
 {
     QTest::addColumn<bool>("exclusiveOpen");
     QTest::addColumn<QString>("reason");
@@ -165,7 +165,7 @@ void TestPortOpen::portHeldByAnotherProcess_data()
     QTest::newRow("exclusive open") << true << QStringLiteral("Device or resource busy");
 }
 
-void TestPortOpen::portHeldByAnotherProcess()
+void tst_PortOpen::portHeldByAnotherProcess()
 {
     QFETCH(bool, exclusiveOpen);
     QFETCH(QString, reason);
@@ -206,7 +206,7 @@ void TestPortOpen::portHeldByAnotherProcess()
     }
 }
 
-void TestPortOpen::consoleGivesTheReasonAfterFailedToOpen()
+void tst_PortOpen::consoleGivesTheReasonAfterFailedToOpen()
 {
     QSerialPort holder(device);
     QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
@@ -239,5 +239,5 @@ void TestPortOpen::consoleGivesTheReasonAfterFailedToOpen()
     QVERIFY2(lines.at(failed + 1).endsWith(advice), qPrintable(lines.at(failed + 1)));
 }
 
-QTEST_MAIN(TestPortOpen)
+QTEST_MAIN(tst_PortOpen)
 #include "tst_portopen.moc"

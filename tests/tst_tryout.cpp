@@ -113,7 +113,7 @@ Run runLauncher(const QStringList &arguments, const QProcessEnvironment &environ
         }                                                                                          \
     } while (false)
 
-class TestTryOut : public QObject
+class tst_TryOut : public QObject
 {
     Q_OBJECT
 
@@ -142,7 +142,7 @@ private:
     QString m_namespacesRefused; // the launcher's line when this system refuses them
 };
 
-void TestTryOut::initTestCase()
+void tst_TryOut::initTestCase()
 {
     QVERIFY(m_sudoDir.isValid());
     QFile sudo(m_sudoDir.filePath(QStringLiteral("sudo")));
@@ -160,7 +160,7 @@ void TestTryOut::initTestCase()
         m_namespacesRefused = run.err.trimmed();
 }
 
-QProcessEnvironment TestTryOut::environment() const
+QProcessEnvironment tst_TryOut::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("SUDO_UID"));
@@ -172,7 +172,7 @@ QProcessEnvironment TestTryOut::environment() const
     return environment;
 }
 
-void TestTryOut::parsesOptions_data()
+void tst_TryOut::parsesOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("program");
@@ -200,7 +200,7 @@ void TestTryOut::parsesOptions_data()
             << QStringList { "--noise", "-x" } << -1 << QString() << "s";
 }
 
-void TestTryOut::parsesOptions()
+void tst_TryOut::parsesOptions()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, program);
@@ -226,7 +226,7 @@ void TestTryOut::parsesOptions()
     QCOMPARE(options->esc.noise, faults.contains('n'));
 }
 
-void TestTryOut::rejectsBadCommandLines_data()
+void tst_TryOut::rejectsBadCommandLines_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("errorPart");
@@ -242,7 +242,7 @@ void TestTryOut::rejectsBadCommandLines_data()
     QTest::newRow("value missing") << QStringList { "--firmware" } << "firmware";
 }
 
-void TestTryOut::rejectsBadCommandLines()
+void tst_TryOut::rejectsBadCommandLines()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, errorPart);
@@ -252,7 +252,7 @@ void TestTryOut::rejectsBadCommandLines()
     QVERIFY2(error.contains(errorPart), qPrintable(error));
 }
 
-void TestTryOut::portIsListedAndAnswers_data()
+void tst_TryOut::portIsListedAndAnswers_data()
 {
     QTest::addColumn<QStringList>("escOptions");
     QTest::addColumn<int>("exitCode");
@@ -272,7 +272,7 @@ void TestTryOut::portIsListedAndAnswers_data()
 }
 
 // As whoever runs the tests: root in CI, without root elsewhere.
-void TestTryOut::portIsListedAndAnswers()
+void tst_TryOut::portIsListedAndAnswers()
 {
     if (::geteuid() != 0)
         REQUIRE_USER_NAMESPACES();
@@ -292,7 +292,7 @@ void TestTryOut::portIsListedAndAnswers()
     QVERIFY(!QFile::exists(QStringLiteral("/sys/devices/fakeusb")));
 }
 
-void TestTryOut::runsWithoutRootAsTheSameUser()
+void tst_TryOut::runsWithoutRootAsTheSameUser()
 {
     REQUIRE_USER_NAMESPACES();
     // The tool's session is the user's own: these reach it unchanged.
@@ -327,7 +327,7 @@ void TestTryOut::runsWithoutRootAsTheSameUser()
     QVERIFY(!QFile::exists(QStringLiteral("/sys/devices/fakeusb")));
 }
 
-void TestTryOut::asksSudoWhereUserNamespacesAreRefused_data()
+void tst_TryOut::asksSudoWhereUserNamespacesAreRefused_data()
 {
     QTest::addColumn<int>("refusedCall");
     QTest::addColumn<bool>("haveSudo");
@@ -343,7 +343,7 @@ void TestTryOut::asksSudoWhereUserNamespacesAreRefused_data()
     QTest::newRow("and no sudo") << int(SYS_unshare) << false << "cannot make a user namespace";
 }
 
-void TestTryOut::asksSudoWhereUserNamespacesAreRefused()
+void tst_TryOut::asksSudoWhereUserNamespacesAreRefused()
 {
     // Only the simulated refusal may stop it.
     REQUIRE_USER_NAMESPACES();
@@ -387,7 +387,7 @@ void TestTryOut::asksSudoWhereUserNamespacesAreRefused()
     QVERIFY2(run.out.endsWith(QLatin1Char(' ') + again), qPrintable(run.out));
 }
 
-void TestTryOut::refusesPlainlyWhenItCannotRun_data()
+void tst_TryOut::refusesPlainlyWhenItCannotRun_data()
 {
     QTest::addColumn<bool>("withDisplay");
     QTest::addColumn<QStringList>("arguments");
@@ -399,7 +399,7 @@ void TestTryOut::refusesPlainlyWhenItCannotRun_data()
                              << "try-without-hardware: cannot find the tool at /nonexistent/tool";
 }
 
-void TestTryOut::refusesPlainlyWhenItCannotRun()
+void tst_TryOut::refusesPlainlyWhenItCannotRun()
 {
     QFETCH(bool, withDisplay);
     QFETCH(QStringList, arguments);
@@ -416,5 +416,5 @@ void TestTryOut::refusesPlainlyWhenItCannotRun()
     QVERIFY2(!run.out.contains(QStringLiteral("Emulated ESC on")), qPrintable(run.out));
 }
 
-QTEST_GUILESS_MAIN(TestTryOut)
+QTEST_GUILESS_MAIN(tst_TryOut)
 #include "tst_tryout.moc"
