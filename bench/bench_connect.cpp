@@ -3,11 +3,7 @@
 // form already showing the record. The worker polls every 10 ms, so the
 // target is a median within two of its passes.
 #include "benchsupport.h"
-#include "emulatedesc.h"
 #include "escdefaults.h"
-#include "mainwindow.h"
-#include "mainwindowprobe.h"
-#include "ptypair.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,25 +28,20 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    PtyPair pty;
-    EmulatedEsc esc(pty);
-    MainWindow window;
-    MainWindowProbe probe(window);
-    probe.showPorts({ pty.portInfo() });
-    window.show();
+    BenchSupport::WindowRig rig;
 
     // Set by the console line; the form is checked at that very moment.
     bool found = false;
     bool formFilled = false;
     int expectedDeadzone = 0;
     Clock::time_point foundAt;
-    QObject::connect(probe.ui().ConsoleOut, &QTextEdit::textChanged, [&] {
-        const QString last = probe.ui().ConsoleOut->document()->lastBlock().text();
+    QObject::connect(rig.probe.ui().ConsoleOut, &QTextEdit::textChanged, [&] {
+        const QString last = rig.probe.ui().ConsoleOut->document()->lastBlock().text();
         if (found || !last.contains(QLatin1String("ESC found on ")))
             return;
         foundAt = Clock::now();
         found = true;
-        formFilled = probe.ui().spinBox_Deadzone->value() == expectedDeadzone;
+        formFilled = rig.probe.ui().spinBox_Deadzone->value() == expectedDeadzone;
     });
 
     QList<double> latencies;
@@ -60,16 +51,16 @@ int main(int argc, char **argv)
         SettingsRecord record = EscDefaults::record();
         expectedDeadzone = 10 + i % 40;
         record.setDeadzone(std::uint8_t(expectedDeadzone));
-        esc.setRecord(record);
+        rig.station.esc.setRecord(record);
         found = false;
 
         const Clock::time_point clicked = Clock::now();
-        probe.ui().pushButton_manualConnect->click();
+        rig.probe.ui().pushButton_manualConnect->click();
         if (!BenchSupport::waitFor([&] { return found; }, 3000)) {
             std::fprintf(stderr, "connect %d: no \"ESC found on \" line within 3 s\n", i);
             return 1;
         }
-        const Clock::time_point lastByte = esc.lastWriteDone();
+        const Clock::time_point lastByte = rig.station.esc.lastWriteDone();
         if (lastByte < clicked) {
             std::fprintf(stderr, "connect %d: the ESC did not answer this ping\n", i);
             return 1;

@@ -3,18 +3,11 @@
 // every sixth 10 ms pass, so about 60 ms is the wait at worst; the target is
 // a 95th percentile within 70 ms.
 #include "benchsupport.h"
-#include "emulatedesc.h"
-#include "escdefaults.h"
-#include "mainwindow.h"
-#include "mainwindowprobe.h"
 #include "packetframe.h"
-#include "ptypair.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTextStream>
 #include <QtEndian>
@@ -63,40 +56,31 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    PtyPair pty;
-    EmulatedEsc esc(pty);
-    esc.setRecord(EscDefaults::record());
-    MainWindow window;
-    MainWindowProbe probe(window);
-    probe.showPorts({ pty.portInfo() });
-    window.show();
-    window.activateWindow();
-    if (!BenchSupport::waitFor([&] { return window.isActiveWindow(); }, 3000)) {
+    BenchSupport::WindowRig rig;
+    rig.window.activateWindow();
+    if (!BenchSupport::waitFor([&] { return rig.window.isActiveWindow(); }, 3000)) {
         out << "bench_drive: the window never became active\n";
         return 1;
     }
-    probe.ui().pushButton_manualConnect->click();
-    const QString connected = QStringLiteral("Connected to ") + pty.portInfo().portName();
-    if (!BenchSupport::waitFor(
-                [&] { return probe.ui().label_serialPortStatus->text() == connected; }, 3000)) {
+    if (!rig.connect(3000)) {
         out << "bench_drive: could not connect to the emulated ESC\n";
         return 1;
     }
-    probe.ui().checkBox_EnableKeyboardControls->setChecked(true);
-    window.setFocus();
+    rig.probe.ui().checkBox_EnableKeyboardControls->setChecked(true);
+    rig.window.setFocus();
 
     // Random pauses spread the key events over the phase of the drive step.
     QRandomGenerator random(11);
     QList<double> pressLatencies;
     QList<double> releaseLatencies;
     for (int i = 0; i < Presses; ++i) {
-        esc.clearLog();
+        rig.station.esc.clearLog();
         BenchSupport::spin(int(random.bounded(60)));
         const Clock::time_point pressed = Clock::now();
-        sendKey(window, QEvent::KeyPress);
+        sendKey(rig.window, QEvent::KeyPress);
         std::optional<Clock::time_point> moving;
         if (!BenchSupport::waitFor(
-                    [&] { return (moving = drivePacketAfter(esc, pressed, true)).has_value(); },
+                    [&] { return (moving = drivePacketAfter(rig.station.esc, pressed, true)).has_value(); },
                     1000)) {
             std::fprintf(stderr, "press %d: no drive packet within 1 s\n", i);
             return 1;
@@ -105,10 +89,10 @@ int main(int argc, char **argv)
 
         BenchSupport::spin(int(random.bounded(60)));
         const Clock::time_point released = Clock::now();
-        sendKey(window, QEvent::KeyRelease);
+        sendKey(rig.window, QEvent::KeyRelease);
         std::optional<Clock::time_point> stopped;
         if (!BenchSupport::waitFor(
-                    [&] { return (stopped = drivePacketAfter(esc, released, false)).has_value(); },
+                    [&] { return (stopped = drivePacketAfter(rig.station.esc, released, false)).has_value(); },
                     1000)) {
             std::fprintf(stderr, "release %d: no stop packet within 1 s\n", i);
             return 1;

@@ -2,15 +2,8 @@
 // process (offscreen) with its worker polling every 10 ms, first with no port
 // open, then connected to an emulated ESC. Target: at most 1% of one core.
 #include "benchsupport.h"
-#include "emulatedesc.h"
-#include "escdefaults.h"
-#include "mainwindow.h"
-#include "mainwindowprobe.h"
-#include "ptypair.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QTextStream>
 
 #include <ctime>
@@ -44,21 +37,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    PtyPair pty;
-    EmulatedEsc esc(pty);
-    esc.setRecord(EscDefaults::record());
-    MainWindow window;
-    MainWindowProbe probe(window);
-    probe.showPorts({ pty.portInfo() });
-    window.show();
+    BenchSupport::WindowRig rig;
     BenchSupport::spin(500); // start-up settles
 
     const double idle = measure();
 
-    probe.ui().pushButton_manualConnect->click();
-    const QString connected = QStringLiteral("Connected to ") + pty.portInfo().portName();
-    if (!BenchSupport::waitFor(
-                [&] { return probe.ui().label_serialPortStatus->text() == connected; }, 3000)) {
+    if (!rig.connect(3000)) {
         out << "bench_idle: could not connect to the emulated ESC\n";
         return 1;
     }

@@ -3,13 +3,29 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace BenchSupport {
+
+WindowRig::WindowRig()
+{
+    probe.showPorts({ station.portInfo() });
+    window.show();
+}
+
+bool WindowRig::connect(int timeoutMs)
+{
+    probe.ui().pushButton_manualConnect->click();
+    const QString connected = QStringLiteral("Connected to ") + station.portInfo().portName();
+    return waitFor([this, &connected] { return probe.ui().label_serialPortStatus->text() == connected; },
+                   timeoutMs);
+}
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs)
 {

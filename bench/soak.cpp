@@ -12,13 +12,13 @@
 // (listed by the port list, unplugged and replugged); otherwise it shows
 // pseudo-terminals in the port list directly. Prints its figures and PASS or
 // FAIL (exit status 0 or 1).
-#include "emulatedesc.h"
 #include "escdefaults.h"
+#include "escstation.h"
 #include "fakeusbports.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "modalanswerer.h"
-#include "ptypair.h"
+#include "recordbytes.h"
 #include "wireframe.h"
 
 #include <QApplication>
@@ -88,11 +88,6 @@ double residentMiB()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-QByteArray bytesOf(const SettingsRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), int(SettingsRecord::Size));
-}
-
 // The ESC's opening record. Check-box flags are 0 or 2, the values the form
 // stores for a box, so the working copy must equal the record byte for byte.
 SettingsRecord openingRecord()
@@ -107,8 +102,7 @@ SettingsRecord openingRecord()
 // One ESC on its own port.
 struct Station
 {
-    std::unique_ptr<PtyPair> pty;
-    std::unique_ptr<EmulatedEsc> esc;
+    std::unique_ptr<EscStation> escOnPty;
     QString portName; // as the port list shows it
     int usbNumber = -1;
 };
@@ -141,7 +135,7 @@ private:
     void checkConsole();
     void waitFor(const std::function<bool()> &condition, const char *what);
     void fail(const QString &why);
-    EmulatedEsc &esc() { return *stations[current].esc; }
+    EmulatedEsc &esc() { return stations[current].escOnPty->esc; }
 
     const int cycles;
     const bool usb;
@@ -181,7 +175,7 @@ Soak::Soak(int cycles, bool usb) : cycles(cycles), usb(usb)
     if (!usb) {
         QList<QSerialPortInfo> ports;
         for (const Station &station : stations)
-            ports.append(station.pty->portInfo());
+            ports.append(station.escOnPty->portInfo());
         probe->showPorts(ports);
     }
 }
@@ -189,26 +183,22 @@ Soak::Soak(int cycles, bool usb) : cycles(cycles), usb(usb)
 Soak::~Soak()
 {
     window.reset();
-    for (Station &station : stations) {
-        station.esc.reset();
-        station.pty.reset();
-    }
+    for (Station &station : stations)
+        station.escOnPty.reset();
 }
 
 void Soak::plug(int index, const SettingsRecord &record)
 {
     Station &station = stations[index];
-    station.pty = std::make_unique<PtyPair>();
-    station.esc = std::make_unique<EmulatedEsc>(*station.pty);
-    station.esc->setRecord(record);
+    station.escOnPty = std::make_unique<EscStation>(record);
     if (usb) {
-        const QString device = usbPorts->addPort(station.pty->slavePath());
+        const QString device = usbPorts->addPort(station.escOnPty->portPath());
         if (device.isEmpty())
             fail(QStringLiteral("cannot plug a fake adapter: ") + usbPorts->errorString());
         station.usbNumber = device.mid(int(qstrlen("/dev/ttyUSB"))).toInt();
         station.portName = device.mid(int(qstrlen("/dev/")));
     } else {
-        station.portName = station.pty->portInfo().portName();
+        station.portName = station.escOnPty->portInfo().portName();
     }
 }
 
@@ -217,16 +207,15 @@ void Soak::plug(int index, const SettingsRecord &record)
 void Soak::unplugAndReplug(int index)
 {
     Station &station = stations[index];
-    const SettingsRecord record = station.esc->record();
-    station.esc.reset();
+    const SettingsRecord record = station.escOnPty->esc.record();
     if (usb)
         usbPorts->removePort(station.usbNumber);
-    station.pty.reset();
+    station.escOnPty.reset();
     plug(index, record);
     if (!usb) {
         QList<QSerialPortInfo> ports;
         for (const Station &s : stations)
-            ports.append(s.pty->portInfo());
+            ports.append(s.escOnPty->portInfo());
         probe->showPorts(ports);
     }
     ++replugs;
@@ -317,7 +306,7 @@ void Soak::checkWrites(int firstFrame, int minimumWrites)
             continue;
         ++writes;
         ++recordsWritten;
-        if (!frames.at(i).checksumOk || frames.at(i).payload != bytesOf(expected))
+        if (!frames.at(i).checksumOk || frames.at(i).payload != recordBytes(expected))
             return fail(QStringLiteral("the ESC received a record other than its last one plus "
                                        "the edits"));
         ++recordsVerified;
@@ -457,7 +446,7 @@ void Soak::recordFromEsc()
     record.setDeadzone(std::uint16_t(random.bounded(100)));
     record.setPIDK(float(random.bounded(1000)) / 1000.0f);
     esc().setRecord(record);
-    esc().sendRaw(WireFrame::build(2, bytesOf(record)));
+    esc().sendRaw(WireFrame::build(2, recordBytes(record)));
     expected = record;
     waitFor([&] { return probe->workingSettings() == expected; }, "the pushed record");
     waitFor([&] { return probe->ui().spinBox_Deadzone->value() == int(record.Deadzone()); },
@@ -580,7 +569,7 @@ int Soak::run()
         checkConsole();
         // The emulators log every frame; only this cycle's were needed.
         for (Station &station : stations)
-            station.esc->clearLog();
+            station.escOnPty->esc.clearLog();
         // The console keeps every line by design; clear it once checked so
         // that its growth does not hide growth anywhere else.
         if (cycle % 50 == 49) {

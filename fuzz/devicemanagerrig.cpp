@@ -1,7 +1,7 @@
 #include "devicemanagerrig.h"
 
 #include "fuzzcheck.h"
-#include "ptyportinfo.h"
+#include "ptypair.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,25 +9,14 @@
 #include <QMutexLocker>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
 constexpr int TypeAt = 4;
 constexpr int LengthAt = 5;
 constexpr int PayloadAt = 7;
-
-void makeRaw(int fd)
-{
-    termios attributes {};
-    ::tcgetattr(fd, &attributes);
-    ::cfmakeraw(&attributes);
-    ::tcsetattr(fd, TCSANOW, &attributes);
-}
 
 QString incompatibleText(const FrameModel::Buffer &packet)
 {
@@ -53,13 +42,9 @@ bool DeviceManagerRig::State::operator==(const State &other) const
 
 DeviceManagerRig::DeviceManagerRig()
 {
-    char name[128] = {};
-    FUZZ_CHECK(::openpty(&master, &slave, name, nullptr, nullptr) == 0, "openpty: %d", errno);
-    makeRaw(master);
-    makeRaw(slave);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    FUZZ_CHECK(device.openPort(ptyPortInfo(QString::fromLocal8Bit(name))) == 1, "cannot open %s",
-               name);
+    FUZZ_CHECK(pty.isValid(), "openpty: %d", errno);
+    FUZZ_CHECK(device.openPort(pty.portInfo()) == 1, "cannot open %s",
+               qPrintable(pty.slavePath()));
     QCoreApplication::instance()->installEventFilter(this);
     const QByteArray bytes = flushBytes();
     model.recognise(bytes);
@@ -70,8 +55,6 @@ DeviceManagerRig::DeviceManagerRig()
 DeviceManagerRig::~DeviceManagerRig()
 {
     device.closePort();
-    ::close(master);
-    ::close(slave);
 }
 
 // The stream goes out all at once, so frames wait behind each other, and is
@@ -128,18 +111,8 @@ void DeviceManagerRig::reset()
 void DeviceManagerRig::push(const QByteArray &bytes)
 {
     const qsizetype before = waitingAtSlave();
-    qsizetype done = 0;
     const QDeadlineTimer deadline(5000);
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0) {
-            done += n;
-            continue;
-        }
-        FUZZ_CHECK(n < 0 && errno == EAGAIN && !deadline.hasExpired(), "pty write: %d", errno);
-        pollfd entry { master, POLLOUT, 0 };
-        ::poll(&entry, 1, 10);
-    }
+    FUZZ_CHECK(pty.writeMaster(bytes, 5000), "pty write: %d", errno);
     while (waitingAtSlave() < before + bytes.size()) {
         FUZZ_CHECK(!deadline.hasExpired(), "pty delivered %lld of %lld bytes",
                    static_cast<long long>(waitingAtSlave() - before),
@@ -147,7 +120,7 @@ void DeviceManagerRig::push(const QByteArray &bytes)
         // Sleep until the first bytes land rather than spin: on a busy
         // machine a spinning process only delays the kernel's worker.
         if (waitingAtSlave() == before) {
-            pollfd entry { slave, POLLIN, 0 };
+            pollfd entry { pty.slaveFd(), POLLIN, 0 };
             ::poll(&entry, 1, 100);
         } else {
             ::sched_yield();
@@ -169,7 +142,7 @@ void DeviceManagerRig::drain()
 qsizetype DeviceManagerRig::waitingAtSlave() const
 {
     int count = 0;
-    ::ioctl(slave, FIONREAD, &count);
+    ::ioctl(pty.slaveFd(), FIONREAD, &count);
     return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include "devicemanager.h"
 #include "framemodel.h"
+#include "ptypair.h"
 
 #include <QByteArray>
 #include <QList>
@@ -50,8 +51,7 @@ private:
     void check();
     qsizetype waitingAtSlave() const;
 
-    int master = -1;
-    int slave = -1;
+    PtyPair pty;
     DeviceManager device;
     FrameModel model { FrameModel::Start::PowerOn };
     QList<State> expected; // states the manager passes through, one frame at a time

@@ -2,7 +2,8 @@
 // what a load shows, what each control stores, what a round trip returns to
 // the ESC, the dependent controls, and loading from the connection worker.
 #include "mainwindow.h"
-#include "mainwindow_settingsaccess.h"
+#include "mainwindowprobe.h"
+#include "recordbytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,29 +19,6 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(SettingsRecord)
-
-// Reaches the window's private state.
-class MainWindowProbe
-{
-public:
-    explicit MainWindowProbe(MainWindow &window) : window(window) { }
-
-    SettingsRecord settings() { return window.settingsSnapshot(); }
-    // What the connection worker does with a new record: replace, then load.
-    void receive(const SettingsRecord &record)
-    {
-        window.editSettings([&record](SettingsRecord &s) { s = record; });
-        window.loadSettingsFields();
-    }
-    void load() { window.loadSettingsFields(); }
-    void replace(const SettingsRecord &record)
-    {
-        window.editSettings([&record](SettingsRecord &s) { s = record; });
-    }
-
-private:
-    MainWindow &window;
-};
 
 namespace {
 
@@ -97,7 +75,7 @@ SettingsRecord sampleRecord()
 
 QByteArray fieldBytes(const SettingsRecord &r, int offset, int size)
 {
-    return QByteArray(reinterpret_cast<const char *>(r.data()) + offset, size);
+    return recordBytes(r).mid(offset, size);
 }
 
 QByteArray leBytes(float value)
@@ -113,7 +91,7 @@ const char *const SourceLists[]
 
 } // namespace
 
-class TestBinding : public QObject
+class tst_Binding : public QObject
 {
     Q_OBJECT
 
@@ -158,19 +136,19 @@ private:
     std::unique_ptr<MainWindowProbe> probe;
 };
 
-void TestBinding::init()
+void tst_Binding::init()
 {
     window = std::make_unique<MainWindow>();
     probe = std::make_unique<MainWindowProbe>(*window);
 }
 
-void TestBinding::cleanup()
+void tst_Binding::cleanup()
 {
     probe.reset();
     window.reset();
 }
 
-void TestBinding::startsCleared()
+void tst_Binding::startsCleared()
 {
     QVERIFY(widget<QWidget>("deviceProperties")->isHidden());
     QVERIFY(widget<QWidget>("widget_toolbarControls")->isHidden());
@@ -192,10 +170,10 @@ void TestBinding::startsCleared()
     QCOMPARE(widget<QDoubleSpinBox>("spinBox_PIDK")->toolTip(), OffTip);
     QCOMPARE(widget<QLabel>("label_Control1Source")->text(),
              QStringLiteral("Motor A control Source"));
-    QCOMPARE(probe->settings(), SettingsRecord()); // handlers wrote only zeros
+    QCOMPARE(probe->workingSettings(), SettingsRecord()); // handlers wrote only zeros
 }
 
-void TestBinding::loadShowsRecord_data()
+void tst_Binding::loadShowsRecord_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("property");
@@ -239,7 +217,7 @@ void TestBinding::loadShowsRecord_data()
     row("spinBox_PIDD", "value", 0.3);
 }
 
-void TestBinding::loadShowsRecord()
+void tst_Binding::loadShowsRecord()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, property);
@@ -255,7 +233,7 @@ void TestBinding::loadShowsRecord()
     QCOMPARE(target->property(property.constData()), expected);
 }
 
-void TestBinding::controlStoresEncoding_data()
+void tst_Binding::controlStoresEncoding_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("property");
@@ -304,7 +282,7 @@ void TestBinding::controlStoresEncoding_data()
     row("comboBox_ReceiverMode", "currentIndex", 2, 4, QByteArray("\x02", 1));
 }
 
-void TestBinding::controlStoresEncoding()
+void tst_Binding::controlStoresEncoding()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, property);
@@ -320,7 +298,7 @@ void TestBinding::controlStoresEncoding()
     received.setEnableAutoInvert(0);
     received.setGyroInvert(0);
     probe->receive(received);
-    const SettingsRecord before = probe->settings();
+    const SettingsRecord before = probe->workingSettings();
     QVERIFY(!saveEnabled());
 
     auto *target = window->findChild<QWidget *>(name);
@@ -328,7 +306,7 @@ void TestBinding::controlStoresEncoding()
     QVERIFY(target->setProperty(property.constData(), value));
 
     QVERIFY(saveEnabled());
-    const SettingsRecord after = probe->settings();
+    const SettingsRecord after = probe->workingSettings();
     QCOMPARE(fieldBytes(after, offset, int(bytes.size())), bytes);
     // No other byte moves.
     SettingsRecord expected = before;
@@ -337,7 +315,7 @@ void TestBinding::controlStoresEncoding()
     QCOMPARE(after, SettingsRecord(raw));
 }
 
-void TestBinding::integerFieldsTruncate_data()
+void tst_Binding::integerFieldsTruncate_data()
 {
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<double>("value");
@@ -354,7 +332,7 @@ void TestBinding::integerFieldsTruncate_data()
                                 << QByteArray("\x02", 1);
 }
 
-void TestBinding::integerFieldsTruncate()
+void tst_Binding::integerFieldsTruncate()
 {
     QFETCH(QByteArray, slot);
     QFETCH(double, value);
@@ -362,10 +340,10 @@ void TestBinding::integerFieldsTruncate()
     QFETCH(QByteArray, bytes);
 
     QVERIFY(QMetaObject::invokeMethod(window.get(), slot.constData(), Q_ARG(double, value)));
-    QCOMPARE(fieldBytes(probe->settings(), offset, int(bytes.size())), bytes);
+    QCOMPARE(fieldBytes(probe->workingSettings(), offset, int(bytes.size())), bytes);
 }
 
-void TestBinding::loadThenWriteBack_data()
+void tst_Binding::loadThenWriteBack_data()
 {
     QTest::addColumn<bool>("formShowedOtherValues");
     QTest::addColumn<SettingsRecord>("received");
@@ -405,7 +383,7 @@ void TestBinding::loadThenWriteBack_data()
     QTest::newRow("flags become the form's 2") << false << wizardFlags << formFlags;
 }
 
-void TestBinding::loadThenWriteBack()
+void tst_Binding::loadThenWriteBack()
 {
     QFETCH(bool, formShowedOtherValues);
     QFETCH(SettingsRecord, received);
@@ -419,13 +397,13 @@ void TestBinding::loadThenWriteBack()
     probe->receive(received);
     QVERIFY(!saveEnabled());
 
-    const SettingsRecord sent = probe->settings();
+    const SettingsRecord sent = probe->workingSettings();
     QCOMPARE(sent, expected);
     for (int offset : { 1, 16, 18, 19, 20, 21, 71 })
         QCOMPARE(sent.raw()[offset], received.raw()[offset]);
 }
 
-void TestBinding::receiverModeSwitchKeepsSources()
+void tst_Binding::receiverModeSwitchKeepsSources()
 {
     const SettingsRecord received = sampleRecord();
     probe->receive(received);
@@ -445,8 +423,8 @@ void TestBinding::receiverModeSwitchKeepsSources()
 
     mode->setCurrentIndex(0);
     QVERIFY(saveEnabled());
-    QCOMPARE(probe->settings().ReceiverMode(), std::uint8_t(0));
-    QVERIFY(sourcesKept(probe->settings()));
+    QCOMPARE(probe->workingSettings().ReceiverMode(), std::uint8_t(0));
+    QVERIFY(sourcesKept(probe->workingSettings()));
     QCOMPARE(source1->count(), 2);
     QCOMPARE(source1->itemText(0), QStringLiteral("PPM 1 (White)"));
     QCOMPARE(source2->itemText(1), QStringLiteral("PPM 2 (Yellow)"));
@@ -462,8 +440,8 @@ void TestBinding::receiverModeSwitchKeepsSources()
     }
 
     mode->setCurrentIndex(2);
-    QCOMPARE(probe->settings().ReceiverMode(), std::uint8_t(2));
-    QVERIFY(sourcesKept(probe->settings()));
+    QCOMPARE(probe->workingSettings().ReceiverMode(), std::uint8_t(2));
+    QVERIFY(sourcesKept(probe->workingSettings()));
     const int selected[] = { received.ControlSource1Sbus(), received.ControlSource2Sbus(),
                              received.AuxOutControlSource(), received.DisarmControlSource(),
                              received.IMUDisableControlSource() };
@@ -480,7 +458,7 @@ void TestBinding::receiverModeSwitchKeepsSources()
              QStringLiteral("Use an SBUS channel to arm/disarm the ESC"));
 }
 
-void TestBinding::mixingControlsDependents()
+void tst_Binding::mixingControlsDependents()
 {
     probe->receive(sampleRecord());
     auto *mixing = widget<QCheckBox>("checkBox_EnableMixing");
@@ -489,7 +467,7 @@ void TestBinding::mixingControlsDependents()
 
     mixing->setChecked(false);
     QVERIFY(saveEnabled());
-    const SettingsRecord off = probe->settings();
+    const SettingsRecord off = probe->workingSettings();
     QCOMPARE(off.EnableMixing(), std::uint8_t(0));
     QCOMPARE(off.EnableAutoInvert(), std::uint8_t(0));
     QCOMPARE(off.EnableGyro(), std::uint8_t(0));
@@ -514,7 +492,7 @@ void TestBinding::mixingControlsDependents()
              QStringLiteral("Choose the channel used to control MotorB"));
 
     mixing->setChecked(true);
-    QCOMPARE(probe->settings().EnableMixing(), std::uint8_t(2));
+    QCOMPARE(probe->workingSettings().EnableMixing(), std::uint8_t(2));
     for (QCheckBox *box : { autoInvert, gyro }) {
         QVERIFY(box->isEnabled());
         QVERIFY(!box->isChecked()); // enabled again, not re-checked
@@ -536,7 +514,7 @@ void TestBinding::mixingControlsDependents()
              QStringLiteral("Choose the channel used for Left-Right"));
 }
 
-void TestBinding::gyroControlsDependents()
+void tst_Binding::gyroControlsDependents()
 {
     SettingsRecord received = sampleRecord();
     received.setEnableGyro(0);
@@ -564,7 +542,7 @@ void TestBinding::gyroControlsDependents()
 
     gyro->setChecked(true);
     QVERIFY(saveEnabled());
-    QCOMPARE(probe->settings().EnableGyro(), std::uint8_t(2));
+    QCOMPARE(probe->workingSettings().EnableGyro(), std::uint8_t(2));
     QVERIFY(widget<QLabel>("label_GyroSettings")->isEnabled());
     for (const auto &[name, tip] : dependents) {
         QVERIFY2(widget<QWidget>(name)->isEnabled(), name);
@@ -572,7 +550,7 @@ void TestBinding::gyroControlsDependents()
     }
 }
 
-void TestBinding::wiringDiagram_data()
+void tst_Binding::wiringDiagram_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("auxSource");
@@ -589,7 +567,7 @@ void TestBinding::wiringDiagram_data()
     QTest::newRow("SBUS normal, aux unknown") << 2 << 200 << sbus;
 }
 
-void TestBinding::wiringDiagram()
+void tst_Binding::wiringDiagram()
 {
     QFETCH(int, mode);
     QFETCH(int, auxSource);
@@ -604,7 +582,7 @@ void TestBinding::wiringDiagram()
              QStringLiteral("QWidget #deviceProperties { background-image: url(%1)}").arg(picture));
 }
 
-void TestBinding::auxOutputRedrawsOnSwitch()
+void tst_Binding::auxOutputRedrawsOnSwitch()
 {
     SettingsRecord received = sampleRecord();
     received.setAuxOutControlSource(16);
@@ -615,12 +593,12 @@ void TestBinding::auxOutputRedrawsOnSwitch()
 
     aux->setCurrentIndex(5);
     QVERIFY(panel->styleSheet().contains("layout_SBUS_AUX.png"));
-    QCOMPARE(probe->settings().AuxOutControlSource(), std::uint8_t(5));
+    QCOMPARE(probe->workingSettings().AuxOutControlSource(), std::uint8_t(5));
     aux->setCurrentIndex(16);
     QVERIFY(panel->styleSheet().contains("layout_SBUSMode.png"));
 }
 
-void TestBinding::unknownSourceIndex_data()
+void tst_Binding::unknownSourceIndex_data()
 {
     QTest::addColumn<bool>("listHadSelection");
     QTest::addColumn<QList<int>>("stored"); // the five source fields, in list order
@@ -631,7 +609,7 @@ void TestBinding::unknownSourceIndex_data()
     QTest::newRow("lists had a selection") << true << QList<int>{ 255, 255, 255, 200, 255 };
 }
 
-void TestBinding::unknownSourceIndex()
+void tst_Binding::unknownSourceIndex()
 {
     QFETCH(bool, listHadSelection);
     QFETCH(QList<int>, stored);
@@ -646,7 +624,7 @@ void TestBinding::unknownSourceIndex()
     received.setIMUDisableControlSource(200);
     probe->receive(received);
 
-    const SettingsRecord now = probe->settings();
+    const SettingsRecord now = probe->workingSettings();
     const QList<int> actual
             = { now.ControlSource1Sbus(), now.ControlSource2Sbus(), now.AuxOutControlSource(),
                 now.DisarmControlSource(), now.IMUDisableControlSource() };
@@ -656,17 +634,17 @@ void TestBinding::unknownSourceIndex()
     QCOMPARE(now.ControlSource1Ppm(), received.ControlSource1Ppm());
 }
 
-void TestBinding::disarmLogsChange()
+void tst_Binding::disarmLogsChange()
 {
     probe->receive(sampleRecord());
     QTest::ignoreMessage(QtDebugMsg, "set disarm source9");
     QTest::ignoreMessage(QtDebugMsg, "reset disarm source9");
     widget<QComboBox>("comboBox_DisarmControlSource")->setCurrentIndex(9);
-    QCOMPARE(probe->settings().DisarmControlSource(), std::uint8_t(9));
+    QCOMPARE(probe->workingSettings().DisarmControlSource(), std::uint8_t(9));
     QVERIFY(saveEnabled());
 }
 
-void TestBinding::deviceTextShownLiterally_data()
+void tst_Binding::deviceTextShownLiterally_data()
 {
     QTest::addColumn<QString>("version");
     QTest::newRow("markup") << QStringLiteral("<b>2.4</b><i>x");
@@ -674,7 +652,7 @@ void TestBinding::deviceTextShownLiterally_data()
     QTest::newRow("empty") << QString();
 }
 
-void TestBinding::deviceTextShownLiterally()
+void tst_Binding::deviceTextShownLiterally()
 {
     QFETCH(QString, version);
 
@@ -720,7 +698,7 @@ QStringList formState(const QWidget *root)
 
 } // namespace
 
-void TestBinding::loadFromWorkerThread()
+void tst_Binding::loadFromWorkerThread()
 {
     SettingsRecord received = sampleRecord();
     received.setEnableGyro(0); // a dependent box left off, after others switched on
@@ -729,8 +707,8 @@ void TestBinding::loadFromWorkerThread()
     MainWindow reference;
     MainWindowProbe(reference).receive(received);
 
-    probe->replace(received);
-    std::unique_ptr<QThread> worker(QThread::create([this] { probe->load(); }));
+    probe->setWorkingSettings(received);
+    std::unique_ptr<QThread> worker(QThread::create([this] { probe->loadSettingsFields(); }));
     worker->start();
     QVERIFY(worker->wait(10000));
     // The worker only posted its calls: nothing has reached the form yet.
@@ -738,8 +716,8 @@ void TestBinding::loadFromWorkerThread()
 
     QTRY_COMPARE(formState(window.get()), formState(&reference));
     QTRY_VERIFY(!saveEnabled());
-    QCOMPARE(probe->settings(), MainWindowProbe(reference).settings());
+    QCOMPARE(probe->workingSettings(), MainWindowProbe(reference).workingSettings());
 }
 
-QTEST_MAIN(TestBinding)
+QTEST_MAIN(tst_Binding)
 #include "tst_binding.moc"

@@ -1,9 +1,8 @@
 // The command-line program, run as a child process against an emulated ESC
 // on a pseudo-terminal.
 #include "devicemanager.h"
-#include "emulatedesc.h"
 #include "escdefaults.h"
-#include "ptypair.h"
+#include "escstation.h"
 #include "settingsfile.h"
 
 #include <QJsonArray>
@@ -73,31 +72,30 @@ private:
     QString saveFile(const QString &name, const SettingsRecord &record) const;
     QString writeText(const QString &name, const QByteArray &text) const;
 
-    std::unique_ptr<PtyPair> pty;
-    std::unique_ptr<EmulatedEsc> esc;
+    std::unique_ptr<EscStation> station;
+    EmulatedEsc *esc = nullptr; // the station's
     std::unique_ptr<QTemporaryDir> dir;
 };
 
 void tst_Cli::init()
 {
-    pty = std::make_unique<PtyPair>();
-    QVERIFY(pty->isValid());
-    esc = std::make_unique<EmulatedEsc>(*pty);
-    esc->setRecord(escRecord());
+    station = std::make_unique<EscStation>(escRecord());
+    QVERIFY(station->isValid());
+    esc = &station->esc;
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
 }
 
 void tst_Cli::cleanup()
 {
-    esc.reset();
-    pty.reset();
+    esc = nullptr;
+    station.reset();
     dir.reset();
 }
 
 QStringList tst_Cli::withPort(QStringList arguments) const
 {
-    return arguments << QStringLiteral("--port") << pty->slavePath();
+    return arguments << QStringLiteral("--port") << station->portPath();
 }
 
 Run tst_Cli::run(const QStringList &arguments) const
@@ -329,7 +327,7 @@ void tst_Cli::interruptDuringWriteClosesThePort()
 
     // The port is free again: the program took its lock with it.
     DeviceManager manager;
-    QCOMPARE(manager.openPort(pty->portInfo()), 1);
+    QCOMPARE(manager.openPort(station->portInfo()), 1);
 }
 
 namespace {

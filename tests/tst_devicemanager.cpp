@@ -1,10 +1,10 @@
 // The device manager against the emulated ESC over a pseudo-terminal.
 #include "devicemanager.h"
-#include "emulatedesc.h"
 #include "escdefaults.h"
+#include "escstation.h"
 #include "messagelog.h"
 #include "packetframe.h"
-#include "ptypair.h"
+#include "recordbytes.h"
 #include "wireframe.h"
 
 #include <QTest>
@@ -17,11 +17,6 @@ const QString StartText = QStringLiteral("Device manager start...");
 QStringList queued(DeviceManager &manager)
 {
     return manager.messages();
-}
-
-QByteArray bytesOf(const SettingsRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), int(SettingsRecord::Size));
 }
 
 // The pending flags and writeOk, in declaration order, as one comparable value.
@@ -62,41 +57,37 @@ private:
     void connectAndTakeSettings();
     void sendAndSettle(const QByteArray &frames, const MessageLog &log);
 
-    std::unique_ptr<PtyPair> pty;
-    std::unique_ptr<EmulatedEsc> esc;
+    std::unique_ptr<EscStation> station;
     std::unique_ptr<DeviceManager> manager;
 };
 
 void tst_DeviceManager::init()
 {
-    pty = std::make_unique<PtyPair>();
-    QVERIFY(pty->isValid());
-    esc = std::make_unique<EmulatedEsc>(*pty);
-    esc->setRecord(EscDefaults::record());
+    station = std::make_unique<EscStation>();
+    QVERIFY(station->isValid());
     manager = std::make_unique<DeviceManager>();
 }
 
 void tst_DeviceManager::cleanup()
 {
     manager.reset();
-    esc.reset();
-    pty.reset();
+    station.reset();
 }
 
 void tst_DeviceManager::connectAndTakeSettings()
 {
-    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
+    QCOMPARE(manager->connectToPort(station->portInfo()), 1);
     QTRY_VERIFY(manager->newSettings);
     SettingsRecord record;
     manager->takeSettings(record);
-    esc->clearLog();
+    station->esc.clearLog();
 }
 
 // Sends the frames followed by an acknowledgement of a ping, and waits until
 // the manager has logged that one: everything before it has been acted on.
 void tst_DeviceManager::sendAndSettle(const QByteArray &frames, const MessageLog &log)
 {
-    esc->sendRaw(frames + WireFrame::build(PacketFrame::Ack, QByteArray::fromHex("01")));
+    station->esc.sendRaw(frames + WireFrame::build(PacketFrame::Ack, QByteArray::fromHex("01")));
     QTRY_VERIFY(log.contains(QStringLiteral("got an ack of packet type: 1")));
 }
 
@@ -109,19 +100,19 @@ void tst_DeviceManager::constructorQueuesStartText()
 
 void tst_DeviceManager::connectConfiguresLineAndPings()
 {
-    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
+    QCOMPARE(manager->connectToPort(station->portInfo()), 1);
     QVERIFY(manager->isPortOpen());
-    QCOMPARE(manager->portName(), pty->slavePath());
+    QCOMPARE(manager->portName(), station->portPath());
 
-    const termios line = pty->slaveAttributes();
+    const termios line = station->pty.slaveAttributes();
     QCOMPARE(cfgetispeed(&line), speed_t(B9600));
     QCOMPARE(cfgetospeed(&line), speed_t(B9600));
     QCOMPARE(line.c_cflag & CSIZE, tcflag_t(CS8));
     QCOMPARE(line.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
     QCOMPARE(line.c_iflag & (IXON | IXOFF), tcflag_t(0));
 
-    QTRY_COMPARE(esc->frameCount(), 1);
-    const EmulatedEsc::ReceivedFrame ping = esc->receivedFrames().constFirst();
+    QTRY_COMPARE(station->esc.frameCount(), 1);
+    const EmulatedEsc::ReceivedFrame ping = station->esc.receivedFrames().constFirst();
     QCOMPARE(int(ping.type), int(PacketFrame::Ping));
     QCOMPARE(ping.payload, QByteArray(1, '\0'));
     QVERIFY(ping.checksumOk);
@@ -131,10 +122,10 @@ void tst_DeviceManager::settingsPacketStoresRecord()
 {
     SettingsRecord sent = EscDefaults::record();
     sent.setBeepVolume(77);
-    esc->setRecord(sent);
-    esc->setSplitAnswers(13, 2); // arrives over several reads
+    station->esc.setRecord(sent);
+    station->esc.setSplitAnswers(13, 2); // arrives over several reads
 
-    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
+    QCOMPARE(manager->connectToPort(station->portInfo()), 1);
     QTRY_VERIFY(manager->newSettings);
     QVERIFY(manager->settingsReceived);
     SettingsRecord received;
@@ -211,7 +202,7 @@ void tst_DeviceManager::ackOfOtherTypesOnlyLogs()
     manager->writePending = true;
 
     MessageLog log;
-    esc->sendRaw(WireFrame::build(PacketFrame::Ack, payload));
+    station->esc.sendRaw(WireFrame::build(PacketFrame::Ack, payload));
     const QString ackLine = QStringLiteral("got an ack of packet type: %1").arg(int(payload.at(0)));
     QTRY_VERIFY(log.contains(ackLine));
     QCOMPARE(log.lines(),
@@ -224,8 +215,8 @@ void tst_DeviceManager::ackOfOtherTypesOnlyLogs()
 void tst_DeviceManager::gyroTrackerReadingGoesToLog()
 {
     connectAndTakeSettings();
-    esc->setGyroReading(-5);
-    esc->setAcknowledgeCommand(PacketFrame::ReadGyroTracker, false);
+    station->esc.setGyroReading(-5);
+    station->esc.setAcknowledgeCommand(PacketFrame::ReadGyroTracker, false);
 
     MessageLog log;
     manager->sendCommand(PacketFrame::ReadGyroTracker);
@@ -296,9 +287,9 @@ void tst_DeviceManager::incompatibleFirmware_data()
 void tst_DeviceManager::incompatibleFirmware()
 {
     QFETCH(QString, version);
-    esc->setIncompatibleFirmware(true, version);
+    station->esc.setIncompatibleFirmware(true, version);
 
-    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
+    QCOMPARE(manager->connectToPort(station->portInfo()), 1);
     QTRY_COMPARE(queued(*manager).size(), 2);
     QCOMPARE(queued(*manager).constLast(),
              QStringLiteral("Possibly found an ESC, but it looks like its firmware (Version: ")
@@ -319,7 +310,7 @@ void tst_DeviceManager::sendsExactFrames_data()
 
     QTest::newRow("drive 50, 0") << 0 << 6 << QByteArray::fromHex("0000484200000000");
     QTest::newRow("command 3") << 1 << 5 << QByteArray::fromHex("03");
-    QTest::newRow("settings write") << 2 << 3 << bytesOf(EscDefaults::record());
+    QTest::newRow("settings write") << 2 << 3 << recordBytes(EscDefaults::record());
 }
 
 void tst_DeviceManager::sendsExactFrames()
@@ -336,24 +327,24 @@ void tst_DeviceManager::sendsExactFrames()
     else
         manager->sendSettings(EscDefaults::record());
 
-    QTRY_COMPARE(esc->frameCount(), 1);
-    const EmulatedEsc::ReceivedFrame frame = esc->receivedFrames().constFirst();
+    QTRY_COMPARE(station->esc.frameCount(), 1);
+    const EmulatedEsc::ReceivedFrame frame = station->esc.receivedFrames().constFirst();
     QCOMPARE(int(frame.type), type);
     QCOMPARE(frame.payload.toHex(), payload.toHex());
     QVERIFY(frame.checksumOk);
     if (action == 2)
-        QCOMPARE(esc->lastSettingsWritten(), std::optional(EscDefaults::record()));
+        QCOMPARE(station->esc.lastSettingsWritten(), std::optional(EscDefaults::record()));
 }
 
 // Both frames reach the port in one read; the second must be handled without
 // waiting for more bytes from the ESC.
 void tst_DeviceManager::ackBehindSettingsInSameWrite()
 {
-    esc->setSilent(true);
-    QCOMPARE(manager->connectToPort(pty->portInfo()), 1);
-    QTRY_COMPARE(esc->frameCount(), 1);
+    station->esc.setSilent(true);
+    QCOMPARE(manager->connectToPort(station->portInfo()), 1);
+    QTRY_COMPARE(station->esc.frameCount(), 1);
 
-    esc->sendRaw(WireFrame::build(PacketFrame::SettingsFromEsc, bytesOf(EscDefaults::record()))
+    station->esc.sendRaw(WireFrame::build(PacketFrame::SettingsFromEsc, recordBytes(EscDefaults::record()))
                  + WireFrame::build(PacketFrame::Ack, QByteArray::fromHex("03")));
     QTRY_VERIFY(manager->writeOk);
     QVERIFY(manager->newSettings);
@@ -364,7 +355,7 @@ void tst_DeviceManager::ackBehindSettingsInSameWrite()
 void tst_DeviceManager::reopenUnderAnotherName()
 {
     connectAndTakeSettings();
-    QCOMPARE(pty->slaveDescriptorsInProcess(), 2); // the pair's own and the tool's
+    QCOMPARE(station->pty.slaveDescriptorsInProcess(), 2); // the pair's own and the tool's
 
     PtyPair second;
     EmulatedEsc secondEsc(second);
@@ -372,20 +363,20 @@ void tst_DeviceManager::reopenUnderAnotherName()
     QCOMPARE(manager->openPort(second.portInfo()), 1);
     QVERIFY(manager->isPortOpen());
     QCOMPARE(manager->portName(), second.slavePath());
-    QCOMPARE(pty->slaveDescriptorsInProcess(), 1);
+    QCOMPARE(station->pty.slaveDescriptorsInProcess(), 1);
     QCOMPARE(second.slaveDescriptorsInProcess(), 2);
 
     manager->sendCommand(PacketFrame::ResetGyroTracker);
     QTRY_COMPARE(secondEsc.countOfType(PacketFrame::Command), 1);
     QTRY_COMPARE(queued(*manager).constLast(), QStringLiteral("Gyro tracker reset..."));
-    QCOMPARE(esc->frameCount(), 0);
+    QCOMPARE(station->esc.frameCount(), 0);
 }
 
 void tst_DeviceManager::vanishedDeviceClosesPort()
 {
     connectAndTakeSettings();
     MessageLog log; // the close is reported in the development log only
-    esc->closeSide();
+    station->esc.closeSide();
     QTRY_VERIFY(!manager->isPortOpen());
     manager->sendCommand(PacketFrame::ResetGyroTracker); // dropped without a word
 

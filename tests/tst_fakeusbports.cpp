@@ -1,71 +1,19 @@
 #include "fakeusbports.h"
+#include "ptypair.h"
 
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QSignalSpy>
-#include <QSocketNotifier>
 #include <QTest>
 
 #include <array>
 #include <memory>
 
-#include <fcntl.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
-
-// One pseudo-terminal pair; the master plays the adapter's far end.
-class Pty
-{
-public:
-    Pty()
-    {
-        char name[64] = {};
-        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) == 0) {
-            ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-            m_slavePath = QString::fromLocal8Bit(name);
-        }
-    }
-    ~Pty()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        if (m_slave >= 0)
-            ::close(m_slave);
-    }
-    Q_DISABLE_COPY_MOVE(Pty)
-
-    int master() const { return m_master; }
-    QString slavePath() const { return m_slavePath; }
-
-private:
-    int m_master = -1;
-    int m_slave = -1; // held open so the master never sees a hang-up
-    QString m_slavePath;
-};
-
-// Collects what arrives on a pty master.
-class MasterReader : public QObject
-{
-public:
-    explicit MasterReader(int master) : m_notifier(master, QSocketNotifier::Read)
-    {
-        connect(&m_notifier, &QSocketNotifier::activated, this, [this, master] {
-            char buffer[256];
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n > 0)
-                m_received.append(buffer, int(n));
-        });
-    }
-    QByteArray received() const { return m_received; }
-
-private:
-    QSocketNotifier m_notifier;
-    QByteArray m_received;
-};
 
 UsbIdentity identity(quint16 vid, quint16 pid, const QString &maker, const QString &product,
                      const QString &serial, const QString &driver)
@@ -113,7 +61,7 @@ QStringList portNames()
 
 } // namespace
 
-class TestFakeUsbPorts : public QObject
+class tst_FakeUsbPorts : public QObject
 {
     Q_OBJECT
 
@@ -138,28 +86,28 @@ private:
     // Three adapters on fresh ptys: ttyUSB0..2 with threeAdapters()' identities.
     void plugThree();
 
-    std::array<std::unique_ptr<Pty>, 3> m_ptys;
+    std::array<std::unique_ptr<PtyPair>, 3> m_ptys;
     std::unique_ptr<FakeUsbPorts> m_ports;
 };
 
-void TestFakeUsbPorts::init()
+void tst_FakeUsbPorts::init()
 {
     QVERIFY(portNames().isEmpty()); // the previous case left nothing behind
     for (auto &pty : m_ptys) {
-        pty = std::make_unique<Pty>();
-        QVERIFY(!pty->slavePath().isEmpty());
+        pty = std::make_unique<PtyPair>();
+        QVERIFY(pty->isValid());
     }
     m_ports = std::make_unique<FakeUsbPorts>();
 }
 
-void TestFakeUsbPorts::cleanup()
+void tst_FakeUsbPorts::cleanup()
 {
     m_ports.reset();
     for (auto &pty : m_ptys)
         pty.reset();
 }
 
-void TestFakeUsbPorts::plugThree()
+void tst_FakeUsbPorts::plugThree()
 {
     for (int k = 0; k < 3; ++k) {
         const QString device = m_ports->addPort(m_ptys[k]->slavePath(), threeAdapters()[k]);
@@ -168,7 +116,7 @@ void TestFakeUsbPorts::plugThree()
     }
 }
 
-void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity_data()
+void tst_FakeUsbPorts::listsPortsInOrderWithTheirIdentity_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<bool>("throughSysfs");
@@ -182,7 +130,7 @@ void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity_data()
 #endif
 }
 
-void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity()
+void tst_FakeUsbPorts::listsPortsInOrderWithTheirIdentity()
 {
     QFETCH(int, k);
     QFETCH(bool, throughSysfs);
@@ -208,7 +156,7 @@ void TestFakeUsbPorts::listsPortsInOrderWithTheirIdentity()
     QCOMPARE(info.serialNumber(), id.serialNumber);
 }
 
-void TestFakeUsbPorts::portCarriesRawBytesBothWays()
+void tst_FakeUsbPorts::portCarriesRawBytesBothWays()
 {
     plugThree();
     if (QTest::currentTestFailed())
@@ -230,16 +178,15 @@ void TestFakeUsbPorts::portCarriesRawBytesBothWays()
 
     QByteArray atPort;
     connect(&port, &QSerialPort::readyRead, this, [&] { atPort += port.readAll(); });
-    QCOMPARE(::write(m_ptys[1]->master(), raw.constData(), size_t(raw.size())),
-             ssize_t(raw.size()));
+    QVERIFY(m_ptys[1]->writeMaster(raw));
     QTRY_COMPARE(atPort, raw);
 
-    MasterReader master(m_ptys[1]->master());
+    PtyMasterReader master(*m_ptys[1]);
     QCOMPARE(port.write(raw), qint64(raw.size()));
     QTRY_COMPARE(master.received(), raw);
 }
 
-void TestFakeUsbPorts::unpluggedPortLeavesTheList()
+void tst_FakeUsbPorts::unpluggedPortLeavesTheList()
 {
     plugThree();
     if (QTest::currentTestFailed())
@@ -258,14 +205,14 @@ void TestFakeUsbPorts::unpluggedPortLeavesTheList()
     QVERIFY(!m_ports->errorString().isEmpty());
 }
 
-void TestFakeUsbPorts::replugTakesTheLowestFreeNumber()
+void tst_FakeUsbPorts::replugTakesTheLowestFreeNumber()
 {
     plugThree();
     if (QTest::currentTestFailed())
         return;
     m_ports->removePort(1);
 
-    Pty replacement;
+    PtyPair replacement;
     UsbIdentity other = threeAdapters()[0];
     other.serialNumber = QStringLiteral("REPLUGGED");
     QCOMPARE(m_ports->addPort(replacement.slavePath(), other), QStringLiteral("/dev/ttyUSB1"));
@@ -278,12 +225,12 @@ void TestFakeUsbPorts::replugTakesTheLowestFreeNumber()
     // The new device file reaches the new pty, not the old one.
     QSerialPort port(infos.at(1));
     QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
-    MasterReader master(replacement.master());
+    PtyMasterReader master(replacement);
     QCOMPARE(port.write("ping"), qint64(4));
     QTRY_COMPARE(master.received(), QByteArray("ping"));
 }
 
-void TestFakeUsbPorts::leavingScopeUnplugsEverything()
+void tst_FakeUsbPorts::leavingScopeUnplugsEverything()
 {
     plugThree();
     if (QTest::currentTestFailed())
@@ -298,7 +245,7 @@ void TestFakeUsbPorts::leavingScopeUnplugsEverything()
                     .isEmpty());
 }
 
-void TestFakeUsbPorts::refusesWhatIsNotAPtySlave_data()
+void tst_FakeUsbPorts::refusesWhatIsNotAPtySlave_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("char device off devpts") << QStringLiteral("/dev/null");
@@ -306,7 +253,7 @@ void TestFakeUsbPorts::refusesWhatIsNotAPtySlave_data()
     QTest::newRow("missing") << QStringLiteral("/dev/pts/does-not-exist");
 }
 
-void TestFakeUsbPorts::refusesWhatIsNotAPtySlave()
+void tst_FakeUsbPorts::refusesWhatIsNotAPtySlave()
 {
     QFETCH(QString, path);
     QVERIFY(m_ports->addPort(path).isEmpty());
@@ -318,7 +265,7 @@ void TestFakeUsbPorts::refusesWhatIsNotAPtySlave()
 
 // The parent (the test runner) is outside this process's mount namespace: it
 // must see none of the mounts, files or links made here.
-void TestFakeUsbPorts::nothingShowsOutsideTheProcess()
+void tst_FakeUsbPorts::nothingShowsOutsideTheProcess()
 {
     plugThree();
     if (QTest::currentTestFailed())
@@ -347,5 +294,5 @@ void TestFakeUsbPorts::nothingShowsOutsideTheProcess()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFakeUsbPorts)
+QTEST_GUILESS_MAIN(tst_FakeUsbPorts)
 #include "tst_fakeusbports.moc"

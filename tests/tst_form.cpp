@@ -45,7 +45,7 @@ private slots:
 
 } // namespace
 
-class TestForm : public QObject
+class tst_Form : public QObject
 {
     Q_OBJECT
 
@@ -69,14 +69,14 @@ private:
     Ui::MainWindow *ui = nullptr;
 };
 
-void TestForm::init()
+void tst_Form::init()
 {
     window = new QMainWindow;
     ui = new Ui::MainWindow;
     ui->setupUi(window);
 }
 
-void TestForm::cleanup()
+void tst_Form::cleanup()
 {
     delete ui;
     ui = nullptr;
@@ -84,7 +84,7 @@ void TestForm::cleanup()
     window = nullptr;
 }
 
-void TestForm::valueLimits_data()
+void tst_Form::valueLimits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("minimum");
@@ -117,7 +117,7 @@ void TestForm::valueLimits_data()
     row("spinBox_PIDD", 0.0, 1.0, 0.0002, 4, 0.0);
 }
 
-void TestForm::valueLimits()
+void tst_Form::valueLimits()
 {
     QFETCH(QString, name);
     QFETCH(double, minimum);
@@ -145,7 +145,7 @@ void TestForm::valueLimits()
     QCOMPARE(box->value(), initial);
 }
 
-void TestForm::widgetKinds_data()
+void tst_Form::widgetKinds_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("className");
@@ -184,7 +184,7 @@ void TestForm::widgetKinds_data()
            "spinBox_PIDI", "spinBox_PIDILim", "spinBox_PIDD" });
 }
 
-void TestForm::widgetKinds()
+void tst_Form::widgetKinds()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, className);
@@ -194,7 +194,7 @@ void TestForm::widgetKinds()
     QCOMPARE(QByteArray(found.first()->metaObject()->className()), className);
 }
 
-void TestForm::panelBoxesKeepTheirPlaces_data()
+void tst_Form::panelBoxesKeepTheirPlaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("corner");
@@ -208,7 +208,7 @@ void TestForm::panelBoxesKeepTheirPlaces_data()
     QTest::newRow("ESC settings") << QStringLiteral("verticalLayoutWidget_3") << QPoint(730, 0);
 }
 
-void TestForm::panelBoxesKeepTheirPlaces()
+void tst_Form::panelBoxesKeepTheirPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, corner);
@@ -219,7 +219,7 @@ void TestForm::panelBoxesKeepTheirPlaces()
     QVERIFY(ui->deviceProperties->rect().contains(box->geometry()));
 }
 
-void TestForm::panelBoxesStayApart()
+void tst_Form::panelBoxesStayApart()
 {
     const QList<QWidget *> boxes =
             ui->deviceProperties->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -233,7 +233,7 @@ void TestForm::panelBoxesStayApart()
     }
 }
 
-void TestForm::statusStandsApartFromItsCaption()
+void tst_Form::statusStandsApartFromItsCaption()
 {
     ui->label_serialPortStatus->setText(QStringLiteral("Connected to ttyUSB0"));
     window->show();
@@ -248,7 +248,7 @@ void TestForm::statusStandsApartFromItsCaption()
     QVERIFY2(gap >= 6, qPrintable(QString::number(gap)));
 }
 
-void TestForm::slotsConnectAfterBuild()
+void tst_Form::slotsConnectAfterBuild()
 {
     SlotCountingWindow counting;
     Ui::MainWindow form;
@@ -268,7 +268,7 @@ void TestForm::slotsConnectAfterBuild()
     QCOMPARE(form.spinBox_keyboardSpeed->value(), 55);
 }
 
-void TestForm::onlyMisnamedSlotsWarn()
+void tst_Form::onlyMisnamedSlotsWarn()
 {
     UnboundSlotsWindow window;
     Ui::MainWindow form;
@@ -284,5 +284,5 @@ void TestForm::onlyMisnamedSlotsWarn()
     QCOMPARE(window.pidkChanges, 1);
 }
 
-QTEST_MAIN(TestForm)
+QTEST_MAIN(tst_Form)
 #include "tst_form.moc"

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "ptypair.h"
+#include "unprivileged.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -20,16 +21,11 @@
 
 namespace {
 
-struct Account
-{
-    uid_t uid = 0;
-    gid_t gid = 0;
-};
-
-Account nobody()
+Unprivileged::Account nobody()
 {
     const passwd *entry = ::getpwnam("nobody");
-    return entry ? Account { entry->pw_uid, entry->pw_gid } : Account { 65534, 65534 };
+    return entry ? Unprivileged::Account { entry->pw_uid, entry->pw_gid }
+                 : Unprivileged::Account { 65534, 65534 };
 }
 
 gid_t dialoutGroup()
@@ -43,13 +39,11 @@ QMap<QString, QString> runProbe(const QString &device, bool asNobody)
 {
     QProcess probe;
     if (asNobody) {
-        const Account who = nobody();
+        const Unprivileged::Account who = nobody();
         probe.setChildProcessModifier([who] {
             // No supplementary groups: nobody is not in dialout.
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(who.gid, who.gid, who.gid) != 0
-                || ::setresuid(who.uid, who.uid, who.uid) != 0) {
+            if (!Unprivileged::become(who))
                 ::_exit(126);
-            }
         });
     }
     probe.start(QStringLiteral(PORTOPEN_PROBE), { device });
@@ -76,7 +70,7 @@ bool setNode(const QString &device, mode_t mode, gid_t group)
 
 } // namespace
 
-class TestPortOpen : public QObject
+class tst_PortOpen : public QObject
 {
     Q_OBJECT
 
@@ -100,7 +94,7 @@ private:
     QString device;
 };
 
-void TestPortOpen::init()
+void tst_PortOpen::init()
 {
     pty = std::make_unique<PtyPair>();
     QVERIFY(pty->isValid());
@@ -109,13 +103,13 @@ void TestPortOpen::init()
     QVERIFY2(!device.isEmpty(), qPrintable(ports->errorString()));
 }
 
-void TestPortOpen::cleanup()
+void tst_PortOpen::cleanup()
 {
     ports.reset();
     pty.reset();
 }
 
-void TestPortOpen::nodeTheUserMayNotOpen_data()
+void tst_PortOpen::nodeTheUserMayNotOpen_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("rootGroup");
@@ -136,7 +130,7 @@ void TestPortOpen::nodeTheUserMayNotOpen_data()
                              QStringLiteral("GROUP=\"dialout\"") };
 }
 
-void TestPortOpen::nodeTheUserMayNotOpen()
+void tst_PortOpen::nodeTheUserMayNotOpen()
 {
     QFETCH(int, mode);
     QFETCH(bool, rootGroup);
@@ -159,7 +153,7 @@ void TestPortOpen::nodeTheUserMayNotOpen()
         QVERIFY2(advice.contains(part), qPrintable(advice + QStringLiteral("\n lacks: ") + part));
 }
 
-void TestPortOpen::portHeldByAnotherProcess_data()
+void tst_PortOpen::portHeldByAnotherProcess_data()
 {
     QTest::addColumn<bool>("exclusiveOpen");
     QTest::addColumn<QString>("reason");
@@ -171,7 +165,7 @@ void TestPortOpen::portHeldByAnotherProcess_data()
     QTest::newRow("exclusive open") << true << QStringLiteral("Device or resource busy");
 }
 
-void TestPortOpen::portHeldByAnotherProcess()
+void tst_PortOpen::portHeldByAnotherProcess()
 {
     QFETCH(bool, exclusiveOpen);
     QFETCH(QString, reason);
@@ -212,7 +206,7 @@ void TestPortOpen::portHeldByAnotherProcess()
     }
 }
 
-void TestPortOpen::consoleGivesTheReasonAfterFailedToOpen()
+void tst_PortOpen::consoleGivesTheReasonAfterFailedToOpen()
 {
     QSerialPort holder(device);
     QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
@@ -245,5 +239,5 @@ void TestPortOpen::consoleGivesTheReasonAfterFailedToOpen()
     QVERIFY2(lines.at(failed + 1).endsWith(advice), qPrintable(lines.at(failed + 1)));
 }
 
-QTEST_MAIN(TestPortOpen)
+QTEST_MAIN(tst_PortOpen)
 #include "tst_portopen.moc"

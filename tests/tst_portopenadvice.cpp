@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-class TestPortOpenAdvice : public QObject
+class tst_PortOpenAdvice : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +71,7 @@ QString ownKernelName()
 }
 } // namespace
 
-void TestPortOpenAdvice::advice_data()
+void tst_PortOpenAdvice::advice_data()
 {
     QTest::addColumn<PortOpenFailure>("failure");
     QTest::addColumn<QStringList>("mustContain");
@@ -155,7 +155,7 @@ void TestPortOpenAdvice::advice_data()
             << QStringList { QStringLiteral("error..") };
 }
 
-void TestPortOpenAdvice::advice()
+void tst_PortOpenAdvice::advice()
 {
     QFETCH(PortOpenFailure, failure);
     QFETCH(QStringList, mustContain);
@@ -169,7 +169,7 @@ void TestPortOpenAdvice::advice()
         QVERIFY2(!line.contains(part), qPrintable(line + QStringLiteral("\n has: ") + part));
 }
 
-void TestPortOpenAdvice::heldPortNamesTheHolder_data()
+void tst_PortOpenAdvice::heldPortNamesTheHolder_data()
 {
     QTest::addColumn<LockFile>("where");
     QTest::addColumn<QString>("fileName");
@@ -213,7 +213,7 @@ void TestPortOpenAdvice::heldPortNamesTheHolder_data()
             << LockFile::SymbolicLink << ours << decimalPid(pid, 10) + '\n' << false;
 }
 
-void TestPortOpenAdvice::heldPortNamesTheHolder()
+void tst_PortOpenAdvice::heldPortNamesTheHolder()
 {
     QFETCH(LockFile, where);
     QFETCH(QString, fileName);
@@ -273,10 +273,10 @@ void TestPortOpenAdvice::heldPortNamesTheHolder()
     }
 }
 
-void TestPortOpenAdvice::noFailureGivesNoLine()
+void tst_PortOpenAdvice::noFailureGivesNoLine()
 {
     QVERIFY(PortOpenAdvice::text(PortOpenFailure {}).isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestPortOpenAdvice)
+QTEST_APPLESS_MAIN(tst_PortOpenAdvice)
 #include "tst_portopenadvice.moc"

@@ -3,13 +3,11 @@
 // reports, each with an emulated ESC on its far end. Auto Connect walks the
 // list in order, Manual Connect opens the port the user chose, and a refresh
 // shows what is plugged in now.
-#include "emulatedesc.h"
-#include "escdefaults.h"
+#include "escstation.h"
 #include "fakeusbports.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "packetframe.h"
-#include "ptypair.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -32,12 +30,7 @@ QString usb(int k)
 }
 
 // One fake adapter with an ESC behind it.
-struct Adapter
-{
-    Adapter() : esc(pty) { esc.setRecord(EscDefaults::record()); }
-    PtyPair pty;
-    EmulatedEsc esc;
-};
+using Adapter = EscStation;
 
 // Every line that reaches the console while the recorder lives, with the
 // time since it started, the status label at that moment and whether the
@@ -174,8 +167,8 @@ void tst_PortSelection::plug(int count)
 {
     for (int k = 0; k < count; ++k) {
         adapters.push_back(std::make_unique<Adapter>());
-        QVERIFY(adapter(k).pty.isValid());
-        const QString device = ports->addPort(adapter(k).pty.slavePath());
+        QVERIFY(adapter(k).isValid());
+        const QString device = ports->addPort(adapter(k).portPath());
         QVERIFY2(device == QStringLiteral("/dev/") + usb(k), qPrintable(ports->errorString()));
     }
     openWindow();

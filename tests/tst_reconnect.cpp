@@ -1,14 +1,13 @@
 // A USB adapter pulled out and plugged in again: the window says the ESC is
 // gone, stops the robot, keeps the form, and connects again by itself to the
 // same adapter only, keeping edits not yet written.
-#include "emulatedesc.h"
 #include "escdefaults.h"
+#include "escstation.h"
 #include "fakeusbports.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "modalanswerer.h"
 #include "packetframe.h"
-#include "ptypair.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,11 +22,9 @@
 namespace {
 
 // One fake adapter with an ESC behind it.
-struct Adapter
+struct Adapter : EscStation
 {
-    explicit Adapter(const SettingsRecord &record) : esc(pty) { esc.setRecord(record); }
-    PtyPair pty;
-    EmulatedEsc esc;
+    using EscStation::EscStation;
     int number = -1; // ttyUSB<number>
 };
 
@@ -102,7 +99,7 @@ Adapter &tst_Reconnect::plug(const SettingsRecord &record, const QString &serial
 {
     adapters.push_back(std::make_unique<Adapter>(record));
     Adapter &adapter = *adapters.back();
-    const QString device = ports->addPort(adapter.pty.slavePath(), identity(serial));
+    const QString device = ports->addPort(adapter.portPath(), identity(serial));
     adapter.number = device.mid(int(qstrlen("/dev/ttyUSB"))).toInt();
     return adapter;
 }

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTest>
 
-class TestResources : public QObject
+class tst_Resources : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +44,7 @@ QImage load(const QString &name)
 
 } // namespace
 
-void TestResources::loadsAtExpectedSize_data()
+void tst_Resources::loadsAtExpectedSize_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size"); // in logical pixels
@@ -63,7 +63,7 @@ void TestResources::loadsAtExpectedSize_data()
     }
 }
 
-void TestResources::loadsAtExpectedSize()
+void tst_Resources::loadsAtExpectedSize()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -77,14 +77,14 @@ void TestResources::loadsAtExpectedSize()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
 }
 
-void TestResources::diagramLeavesControlsClear_data()
+void tst_Resources::diagramLeavesControlsClear_data()
 {
     QTest::addColumn<QString>("path");
     for (const char *path : diagrams)
         QTest::newRow(path) << QString::fromLatin1(path);
 }
 
-void TestResources::diagramLeavesControlsClear()
+void tst_Resources::diagramLeavesControlsClear()
 {
     QFETCH(QString, path);
     const QImage image = load(path);
@@ -112,5 +112,5 @@ void TestResources::diagramLeavesControlsClear()
     }
 }
 
-QTEST_MAIN(TestResources)
+QTEST_MAIN(tst_Resources)
 #include "tst_resources.moc"

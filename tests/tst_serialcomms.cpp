@@ -5,6 +5,7 @@
 #include "olvani_serialcomms.h"
 #include "packetframe.h"
 #include "ptypair.h"
+#include "recordbytes.h"
 #include "wireframe.h"
 
 #include <QRandomGenerator>
@@ -29,7 +30,7 @@ QByteArray settingsPayload(std::uint8_t format)
 {
     SettingsRecord record = EscDefaults::record();
     record.setEscType(format);
-    return QByteArray(reinterpret_cast<const char *>(record.data()), int(SettingsRecord::Size));
+    return recordBytes(record);
 }
 
 // What the link hands out: header and payload, without the sync bytes.

@@ -3,6 +3,7 @@
 // with its own sentence and changes nothing, that the bytes without meaning
 // never come from a file, that a failed save keeps the older file; and the
 // comparison of two records in the form's texts.
+#include "recordbytes.h"
 #include "settingscomparison.h"
 #include "settingsfile.h"
 #include "settingsformfields.h"
@@ -118,11 +119,6 @@ SettingsRecord awkwardFloats()
     r.setGyroSensitivity(std::nextafter(1.0f, 2.0f));
     r.setPIDILim(999.99994f);
     return r;
-}
-
-QByteArray recordBytes(const SettingsRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), int(SettingsRecord::Size));
 }
 
 // The fields whose value after loading is not what the file was saved from,

@@ -1,5 +1,6 @@
 // The 94-byte settings record: every field at its offset, little-endian and
 // unaligned, without disturbing any other byte.
+#include "recordbytes.h"
 #include "settingsrecord.h"
 
 #include <QTest>
@@ -58,11 +59,6 @@ SettingsRecord patterned()
     return SettingsRecord(bytes);
 }
 
-QByteArray toByteArray(const SettingsRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), int(SettingsRecord::Size));
-}
-
 } // namespace
 
 class tst_SettingsRecord : public QObject
@@ -109,9 +105,9 @@ void tst_SettingsRecord::field()
     access.write(record);
     QVERIFY(access.readsProbe(record));
 
-    QByteArray expected = toByteArray(before);
+    QByteArray expected = recordBytes(before);
     expected.replace(offset, access.probeBytes.size(), access.probeBytes);
-    QCOMPARE(toByteArray(record).toHex(' '), expected.toHex(' '));
+    QCOMPARE(recordBytes(record).toHex(' '), expected.toHex(' '));
 }
 
 void tst_SettingsRecord::imuSampleRateSpansTwoBytes()
@@ -151,7 +147,7 @@ void tst_SettingsRecord::firmwareVersion()
     SettingsRecord written = patterned();
     written.setFirmwareVersion(version);
     QCOMPARE(written.FirmwareVersion(), version.left(20));
-    QCOMPARE(toByteArray(written).left(73), toByteArray(patterned()).left(73));
+    QCOMPARE(recordBytes(written).left(73), recordBytes(patterned()).left(73));
 }
 
 QTEST_APPLESS_MAIN(tst_SettingsRecord)

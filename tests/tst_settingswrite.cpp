@@ -2,6 +2,7 @@
 // buttons, and the question on closing with unsaved settings.
 #include "connectedwindow.h"
 #include "modalanswerer.h"
+#include "recordbytes.h"
 #include "wireframe.h"
 
 #include <QComboBox>
@@ -131,7 +132,7 @@ void tst_SettingsWrite::unacknowledgedWriteFailsAfterFiveAttempts()
     // Every attempt carries the same record: the last one received plus the edit.
     const SettingsRecord expected = editedRecord();
     for (const QByteArray &payload : payloadsOfType(rig->esc, 3))
-        QCOMPARE(payload, QByteArray(reinterpret_cast<const char *>(expected.data()), 94));
+        QCOMPARE(payload, recordBytes(expected));
 }
 
 void tst_SettingsWrite::commandAckIsNotAWriteAck()
@@ -240,7 +241,7 @@ void tst_SettingsWrite::valueTheFormCannotShowIsKept()
     rig.probe.ui().spinBox_Deadzone->setValue(33);
     rig.probe.ui().pushButton_saveSettings->click();
     const auto pidkBytes = [](const SettingsRecord &record) {
-        return QByteArray(reinterpret_cast<const char *>(record.data()) + 26, 4);
+        return recordBytes(record).mid(26, 4);
     };
     QCOMPARE(pidkBytes(rig.esc.lastSettingsWritten().value()), pidkBytes(received));
 

@@ -3,6 +3,7 @@
 // ordinary user; where user namespaces are refused it asks sudo, and it
 // refuses plainly when it cannot run.
 #include "tryoutoptions.h"
+#include "unprivileged.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <cstddef>
 #include <utility>
 
-#include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -34,17 +34,11 @@ bool inCi()
     return ci == "true" || ci == "1";
 }
 
-struct Account
-{
-    uid_t uid = 0;
-    gid_t gid = 0;
-};
-
 // The user the launcher runs as when it must not be root: the test's own
 // user, or when the test runs as root, an ordinary user with no entry in the
 // user database. Not nobody: its ids are also what unmapped ids read as
 // inside a user namespace, so a missing mapping would go unseen.
-Account unprivilegedAccount()
+Unprivileged::Account unprivilegedAccount()
 {
     if (::geteuid() != 0)
         return { ::geteuid(), ::getegid() };
@@ -85,14 +79,11 @@ Run runLauncher(const QStringList &arguments, const QProcessEnvironment &environ
 {
     QProcess launcher;
     launcher.setProcessEnvironment(environment);
-    const Account who = unprivilegedAccount();
+    const Unprivileged::Account who = unprivilegedAccount();
     if (how.unprivileged || how.refusedSystemCall >= 0) {
         launcher.setChildProcessModifier([how, who] {
-            if (how.unprivileged && ::geteuid() == 0
-                && (::setgroups(0, nullptr) != 0 || ::setresgid(who.gid, who.gid, who.gid) != 0
-                    || ::setresuid(who.uid, who.uid, who.uid) != 0)) {
+            if (how.unprivileged && ::geteuid() == 0 && !Unprivileged::become(who))
                 ::_exit(126);
-            }
             if (how.refusedSystemCall >= 0 && !refuseSystemCall(how.refusedSystemCall))
                 ::_exit(125);
         });
@@ -122,7 +113,7 @@ Run runLauncher(const QStringList &arguments, const QProcessEnvironment &environ
         }                                                                                          \
     } while (false)
 
-class TestTryOut : public QObject
+class tst_TryOut : public QObject
 {
     Q_OBJECT
 
@@ -151,7 +142,7 @@ private:
     QString m_namespacesRefused; // the launcher's line when this system refuses them
 };
 
-void TestTryOut::initTestCase()
+void tst_TryOut::initTestCase()
 {
     QVERIFY(m_sudoDir.isValid());
     QFile sudo(m_sudoDir.filePath(QStringLiteral("sudo")));
@@ -169,7 +160,7 @@ void TestTryOut::initTestCase()
         m_namespacesRefused = run.err.trimmed();
 }
 
-QProcessEnvironment TestTryOut::environment() const
+QProcessEnvironment tst_TryOut::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("SUDO_UID"));
@@ -181,7 +172,7 @@ QProcessEnvironment TestTryOut::environment() const
     return environment;
 }
 
-void TestTryOut::parsesOptions_data()
+void tst_TryOut::parsesOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("program");
@@ -209,7 +200,7 @@ void TestTryOut::parsesOptions_data()
             << QStringList { "--noise", "-x" } << -1 << QString() << "s";
 }
 
-void TestTryOut::parsesOptions()
+void tst_TryOut::parsesOptions()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, program);
@@ -235,7 +226,7 @@ void TestTryOut::parsesOptions()
     QCOMPARE(options->esc.noise, faults.contains('n'));
 }
 
-void TestTryOut::rejectsBadCommandLines_data()
+void tst_TryOut::rejectsBadCommandLines_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("errorPart");
@@ -251,7 +242,7 @@ void TestTryOut::rejectsBadCommandLines_data()
     QTest::newRow("value missing") << QStringList { "--firmware" } << "firmware";
 }
 
-void TestTryOut::rejectsBadCommandLines()
+void tst_TryOut::rejectsBadCommandLines()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, errorPart);
@@ -261,7 +252,7 @@ void TestTryOut::rejectsBadCommandLines()
     QVERIFY2(error.contains(errorPart), qPrintable(error));
 }
 
-void TestTryOut::portIsListedAndAnswers_data()
+void tst_TryOut::portIsListedAndAnswers_data()
 {
     QTest::addColumn<QStringList>("escOptions");
     QTest::addColumn<int>("exitCode");
@@ -281,7 +272,7 @@ void TestTryOut::portIsListedAndAnswers_data()
 }
 
 // As whoever runs the tests: root in CI, without root elsewhere.
-void TestTryOut::portIsListedAndAnswers()
+void tst_TryOut::portIsListedAndAnswers()
 {
     if (::geteuid() != 0)
         REQUIRE_USER_NAMESPACES();
@@ -301,7 +292,7 @@ void TestTryOut::portIsListedAndAnswers()
     QVERIFY(!QFile::exists(QStringLiteral("/sys/devices/fakeusb")));
 }
 
-void TestTryOut::runsWithoutRootAsTheSameUser()
+void tst_TryOut::runsWithoutRootAsTheSameUser()
 {
     REQUIRE_USER_NAMESPACES();
     // The tool's session is the user's own: these reach it unchanged.
@@ -326,7 +317,7 @@ void TestTryOut::runsWithoutRootAsTheSameUser()
            QStringLiteral("listed ttyUSB0 FTDI"), QStringLiteral("firmware 9.8.7") }) {
         QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + all));
     }
-    const Account who = unprivilegedAccount();
+    const Unprivileged::Account who = unprivilegedAccount();
     const QString user = QStringLiteral("user %1 %2\n").arg(who.uid).arg(who.gid);
     QVERIFY2(run.out.contains(user), qPrintable(user + QStringLiteral(" not in:\n") + all));
     for (const auto &[name, value] : session) {
@@ -336,7 +327,7 @@ void TestTryOut::runsWithoutRootAsTheSameUser()
     QVERIFY(!QFile::exists(QStringLiteral("/sys/devices/fakeusb")));
 }
 
-void TestTryOut::asksSudoWhereUserNamespacesAreRefused_data()
+void tst_TryOut::asksSudoWhereUserNamespacesAreRefused_data()
 {
     QTest::addColumn<int>("refusedCall");
     QTest::addColumn<bool>("haveSudo");
@@ -352,7 +343,7 @@ void TestTryOut::asksSudoWhereUserNamespacesAreRefused_data()
     QTest::newRow("and no sudo") << int(SYS_unshare) << false << "cannot make a user namespace";
 }
 
-void TestTryOut::asksSudoWhereUserNamespacesAreRefused()
+void tst_TryOut::asksSudoWhereUserNamespacesAreRefused()
 {
     // Only the simulated refusal may stop it.
     REQUIRE_USER_NAMESPACES();
@@ -396,7 +387,7 @@ void TestTryOut::asksSudoWhereUserNamespacesAreRefused()
     QVERIFY2(run.out.endsWith(QLatin1Char(' ') + again), qPrintable(run.out));
 }
 
-void TestTryOut::refusesPlainlyWhenItCannotRun_data()
+void tst_TryOut::refusesPlainlyWhenItCannotRun_data()
 {
     QTest::addColumn<bool>("withDisplay");
     QTest::addColumn<QStringList>("arguments");
@@ -408,7 +399,7 @@ void TestTryOut::refusesPlainlyWhenItCannotRun_data()
                              << "try-without-hardware: cannot find the tool at /nonexistent/tool";
 }
 
-void TestTryOut::refusesPlainlyWhenItCannotRun()
+void tst_TryOut::refusesPlainlyWhenItCannotRun()
 {
     QFETCH(bool, withDisplay);
     QFETCH(QStringList, arguments);
@@ -425,5 +416,5 @@ void TestTryOut::refusesPlainlyWhenItCannotRun()
     QVERIFY2(!run.out.contains(QStringLiteral("Emulated ESC on")), qPrintable(run.out));
 }
 
-QTEST_GUILESS_MAIN(TestTryOut)
+QTEST_GUILESS_MAIN(tst_TryOut)
 #include "tst_tryout.moc"

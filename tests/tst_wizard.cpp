@@ -3,6 +3,7 @@
 #include "connectedwindow.h"
 #include "modalanswerer.h"
 #include "packetframe.h"
+#include "recordbytes.h"
 #include "wireframe.h"
 
 #include <QCheckBox>
@@ -906,9 +907,7 @@ void tst_Wizard::recordArrivingDuringTheWizardWaits()
     yes(); // receiver
     answerer->clickButtonText(QStringLiteral("PPM (standard Servo)"));
     answerer->enqueue([&](QWidget *box) { // the mixing question
-        esc.sendRaw(WireFrame::build(PacketFrame::SettingsFromEsc,
-                                     QByteArray(reinterpret_cast<const char *>(pushed.data()),
-                                                int(SettingsRecord::Size))));
+        esc.sendRaw(WireFrame::build(PacketFrame::SettingsFromEsc, recordBytes(pushed)));
         QTRY_VERIFY(window->device().newSettings.load()); // arrived, and held
         QTest::qWait(100); // worker passes that must leave it alone
         qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();

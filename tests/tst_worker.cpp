@@ -3,6 +3,7 @@
 // vanished device leaves the tool running and ready for the next attempt.
 #include "connectedwindow.h"
 #include "modalanswerer.h"
+#include "recordbytes.h"
 #include "wireframe.h"
 
 #include <QComboBox>
@@ -33,8 +34,7 @@ bool hasLineEndingWith(const QStringList &lines, const QString &end)
 
 QByteArray settingsFrame(const SettingsRecord &record)
 {
-    return WireFrame::build(2, QByteArray(reinterpret_cast<const char *>(record.data()),
-                                          int(SettingsRecord::Size)));
+    return WireFrame::build(2, recordBytes(record));
 }
 } // namespace
 
@@ -246,9 +246,7 @@ void tst_Worker::vanishedDeviceClosesPortAndNextAttemptWorks()
     const double used = processCpuSeconds() - before;
     QVERIFY2(used < 0.5, qPrintable(QStringLiteral("%1 s of CPU in 1 s").arg(used)));
 
-    PtyPair replacement;
-    EmulatedEsc esc(replacement);
-    esc.setRecord(EscDefaults::record());
+    EscStation replacement;
     rig.probe.showPorts({ replacement.portInfo() });
     rig.probe.ui().pushButton_manualConnect->click();
     QTRY_COMPARE(rig.probe.ui().label_serialPortStatus->text(),

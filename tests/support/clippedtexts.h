@@ -11,5 +11,6 @@ class QWidget;
 // contents rect less what the style draws beside the text (a check box's
 // indicator, a combo box's arrow, a button's frame and icon), cut down to the
 // part of the widget its parents leave visible. Returns one line per clipped
-// text, naming the widget, the text and both widths.
+// text, naming the widget and the text, with the size the text needs and the
+// size it has.
 QStringList clippedTexts(QWidget *root);

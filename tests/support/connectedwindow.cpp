@@ -6,10 +6,9 @@
 #include <QtEndian>
 
 ConnectedWindow::ConnectedWindow(const SettingsRecord &record)
-    : esc(pty), window(std::make_unique<MainWindow>()), probe(*window)
+    : EscStation(record), window(std::make_unique<MainWindow>()), probe(*window)
 {
-    esc.setRecord(record);
-    probe.showPorts({ pty.portInfo() });
+    probe.showPorts({ portInfo() });
 }
 
 bool ConnectedWindow::connect(int timeoutMs)
@@ -27,7 +26,7 @@ bool ConnectedWindow::connect(int timeoutMs)
 
 QString ConnectedWindow::portName() const
 {
-    return pty.portInfo().portName();
+    return portInfo().portName();
 }
 
 QStringList ConnectedWindow::consoleLines()

@@ -1,17 +1,15 @@
 #pragma once
 
-// A main window talking to an emulated ESC over a pseudo-terminal: the rig of
-// the connection, write and drive tests.
+// A main window talking to an emulated ESC over a pseudo-terminal (the
+// station it is): the rig of the connection, write and drive tests.
 
-#include "emulatedesc.h"
-#include "escdefaults.h"
+#include "escstation.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
-#include "ptypair.h"
 
 #include <memory>
 
-class ConnectedWindow
+class ConnectedWindow : public EscStation
 {
 public:
     explicit ConnectedWindow(const SettingsRecord &record = EscDefaults::record());
@@ -22,8 +20,6 @@ public:
     QString portName() const;
     QStringList consoleLines();
 
-    PtyPair pty;
-    EmulatedEsc esc;
     std::unique_ptr<MainWindow> window;
     MainWindowProbe probe;
 };

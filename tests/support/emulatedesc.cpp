@@ -2,6 +2,7 @@
 
 #include "packetframe.h"
 #include "ptypair.h"
+#include "recordbytes.h"
 #include "wireframe.h"
 
 #include <QMutexLocker>
@@ -22,11 +23,6 @@ namespace {
 constexpr int IncompatibleFormat = 3;
 constexpr std::uint8_t OversizeLength = 200;
 constexpr int WriteStallMs = 2000;
-
-QByteArray bytesOf(const SettingsRecord &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(record.data()), int(SettingsRecord::Size));
-}
 
 // The master is non-blocking; a full pty buffer means the tool is not reading
 // yet, so wait for room the way a UART transmitter would.
@@ -151,7 +147,7 @@ void EmulatedEsc::answer(const EscFrameReader::Frame &frame)
             reply.setEscType(IncompatibleFormat);
             reply.setFirmwareVersion(now.incompatibleVersion);
         }
-        queueAnswer(answerFrame(PacketFrame::SettingsFromEsc, bytesOf(reply), now), now);
+        queueAnswer(answerFrame(PacketFrame::SettingsFromEsc, recordBytes(reply), now), now);
         break;
     }
     case PacketFrame::SettingsWrite:

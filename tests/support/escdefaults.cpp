@@ -9,7 +9,7 @@ SettingsRecord record()
     record.setEnableButton(1);
     record.setEnableGyro(1);
     record.setEnableAutoInvert(0);
-    record.setReceiverMode(1); // PPM
+    record.setReceiverMode(1); // SBUS (Inverted - FRSKY)
     record.setControlSource2Ppm(1);
     record.setControlSource1Ppm(2);
     record.setAuxOutControlSource(5);

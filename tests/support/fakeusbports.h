@@ -39,7 +39,7 @@ struct UsbIdentity
 // scope to unplug them:
 //
 //     FakeUsbPorts ports;
-//     const QString device = ports.addPort(pty.slavePath, identity);
+//     const QString device = ports.addPort(pty.slavePath(), identity);
 //
 // Link the test with companion_fakeports and mark its SKIP_RETURN_CODE with
 // companion_use_fakeports() in tests/CMakeLists.txt.

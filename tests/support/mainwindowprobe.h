@@ -1,7 +1,8 @@
 #pragma once
 
-// Test access to MainWindow's private state. Header-only on purpose: each
-// test program that includes it gets this one definition.
+// Test access to MainWindow's private state, for the tests, the benchmarks
+// and the screenshot tool. Header-only on purpose: each program that includes
+// it gets this one definition.
 
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
@@ -21,6 +22,13 @@ public:
         w.editSettings([&record](SettingsRecord &s) { s = record; });
     }
     void loadSettingsFields() { w.loadSettingsFields(); }
+    // What the connection worker does with a record from the ESC: replaces
+    // the working copy, then loads the form from it.
+    void receive(const SettingsRecord &record)
+    {
+        setWorkingSettings(record);
+        loadSettingsFields();
+    }
     int writeSettings() { return w.writeSettings(); }
     int connectTicks() const { return w.connectTicks.load(); }
     float driveValue(int index) const { return w.driveValues[index].load(); }

@@ -122,3 +122,13 @@ int PtyPair::slaveDescriptorsInProcess() const
     }
     return count;
 }
+
+PtyMasterReader::PtyMasterReader(PtyPair &pty) : notifier(pty.masterFd(), QSocketNotifier::Read)
+{
+    connect(&notifier, &QSocketNotifier::activated, this, [this, &pty] {
+        char chunk[256];
+        const ssize_t got = ::read(pty.masterFd(), chunk, sizeof chunk);
+        if (got > 0)
+            bytes.append(chunk, got);
+    });
+}

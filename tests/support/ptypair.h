@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QSerialPortInfo>
+#include <QSocketNotifier>
 #include <QString>
 
 #include <atomic>
@@ -40,6 +42,10 @@ public:
     // Reads from the master until count bytes arrived or timeoutMs ran out.
     QByteArray readMaster(int count, int timeoutMs = 5000);
 
+    // The pair's own descriptor of the slave: for seeing what waits to be
+    // read there (FIONREAD, poll), never for reading it, which would take the
+    // bytes from the tool.
+    int slaveFd() const { return slave; }
     // Line settings of the slave as the tool configured them.
     termios slaveAttributes() const;
     // Descriptors of this process, the pair's own included, open on the slave.
@@ -49,4 +55,18 @@ private:
     std::atomic<int> master { -1 };
     int slave = -1;
     QString path;
+};
+
+// Collects what the tool writes to the slave, as the event loop runs, for a
+// test that works the master itself rather than through an emulated ESC.
+class PtyMasterReader : public QObject
+{
+public:
+    explicit PtyMasterReader(PtyPair &pty);
+
+    QByteArray received() const { return bytes; }
+
+private:
+    QSocketNotifier notifier;
+    QByteArray bytes;
 };

@@ -1,9 +1,8 @@
 // Serves an emulated ESC on a pseudo-terminal until Ctrl-C, logging each frame
 // the tool sends. Point the tool at the printed /dev/pts path.
-#include "emulatedesc.h"
 #include "emulatoroptions.h"
+#include "escstation.h"
 #include "framedescription.h"
-#include "ptypair.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,12 +41,12 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    PtyPair pty;
-    if (!pty.isValid()) {
+    EscStation station;
+    if (!station.isValid()) {
         std::fprintf(stderr, "cannot open a pseudo-terminal\n");
         return 1;
     }
-    EmulatedEsc esc(pty);
+    EmulatedEsc &esc = station.esc;
     options->applyTo(esc);
 
     QTextStream out(stdout);
@@ -65,7 +64,7 @@ int main(int argc, char *argv[])
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
-    out << "Emulated ESC on " << pty.slavePath() << " (" << options->summary(esc) << ")"
+    out << "Emulated ESC on " << station.portPath() << " (" << options->summary(esc) << ")"
         << Qt::endl;
     const int result = QCoreApplication::exec();
     out << "stopped" << Qt::endl;

@@ -3,7 +3,7 @@
 // --dark shows it as a desktop with a dark theme would.
 #include "darkpalette.h"
 #include "mainwindow.h"
-#include "mainwindow_settingsaccess.h"
+#include "mainwindowprobe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,18 +13,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTextStream>
-
-// The window's record and load are private; this tool reaches them the way the
-// tests do.
-class MainWindowProbe
-{
-public:
-    static void receive(MainWindow &window, const SettingsRecord &record)
-    {
-        window.editSettings([&record](SettingsRecord &s) { s = record; });
-        window.loadSettingsFields();
-    }
-};
 
 namespace {
 
@@ -83,7 +71,8 @@ int main(int argc, char *argv[])
 
     // The scene of a session that has just found an ESC on ttyUSB0.
     MainWindow window;
-    MainWindowProbe::receive(window, plausibleRecord());
+    // The record arrives as from the ESC, through the tests' probe of the window.
+    MainWindowProbe(window).receive(plausibleRecord());
     if (auto *ports = window.findChild<QComboBox *>(QStringLiteral("comboBox_serialPorts"))) {
         ports->clear();
         ports->addItem(QStringLiteral("ttyUSB0"));

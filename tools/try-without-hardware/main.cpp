@@ -4,11 +4,10 @@
 // tool sends is logged here; closing the tool ends it all, and nothing of it
 // is left on the machine. An ordinary user needs no root for it, except where
 // the system keeps user namespaces from ordinary users: then it asks sudo.
-#include "emulatedesc.h"
+#include "escstation.h"
 #include "fakeusbports.h"
 #include "framedescription.h"
 #include "invokinguser.h"
-#include "ptypair.h"
 #include "sudorestart.h"
 #include "tryoutoptions.h"
 #include "usernamespace.h"
@@ -121,19 +120,19 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
 
-    PtyPair pty;
-    if (!pty.isValid())
+    EscStation station;
+    if (!station.isValid())
         return refuse(QStringLiteral("cannot open a pseudo-terminal"));
+    EmulatedEsc &esc = station.esc;
+    options->esc.applyTo(esc);
     FakeUsbPorts ports;
-    const QString device = ports.addPort(pty.slavePath());
+    const QString device = ports.addPort(station.portPath());
     if (device.isEmpty())
         return refuse(QStringLiteral("cannot make the emulated port: %1").arg(ports.errorString()));
-    if (!handPortTo(pty.slavePath(), user))
+    if (!handPortTo(station.portPath(), user))
         return refuse(QStringLiteral("cannot hand %1 to %2")
                               .arg(device, QString::fromLocal8Bit(user->name())));
 
-    EmulatedEsc esc(pty);
-    options->esc.applyTo(esc);
     QObject::connect(&esc, &EmulatedEsc::frameReceived, &app,
                      [&out](int type, const QByteArray &payload, bool checksumOk) {
                          out << QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))

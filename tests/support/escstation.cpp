@@ -1,0 +1,6 @@
+#include "escstation.h"
+
+EscStation::EscStation(const SettingsRecord &record) : esc(pty)
+{
+    esc.setRecord(record);
+}
