@@ -2,10 +2,8 @@
 // adapters (pseudo-terminals) that QSerialPortInfo lists, each with an
 // emulated ESC on its far end. The program runs as a child process, which
 // sees the same fake adapters.
-#include "emulatedesc.h"
-#include "escdefaults.h"
+#include "escstation.h"
 #include "fakeusbports.h"
-#include "ptypair.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,18 +16,6 @@
 #include <vector>
 
 namespace {
-// One fake adapter with an ESC behind it.
-struct Adapter
-{
-    explicit Adapter(bool answers) : esc(pty)
-    {
-        esc.setRecord(EscDefaults::record());
-        esc.setSilent(!answers);
-    }
-    PtyPair pty;
-    EmulatedEsc esc;
-};
-
 struct Run
 {
     int exitCode = -1;
@@ -100,7 +86,7 @@ private:
     // Plugs in one adapter a port, in order: ttyUSB0, ttyUSB1, ...
     bool plug(const QList<bool> &answering, const QList<UsbIdentity> &ids = {});
 
-    std::vector<std::unique_ptr<Adapter>> adapters;
+    std::vector<std::unique_ptr<EscStation>> adapters;
     std::unique_ptr<FakeUsbPorts> ports;
 };
 
@@ -109,9 +95,10 @@ bool tst_CliPorts::plug(const QList<bool> &answering, const QList<UsbIdentity> &
     adapters.clear();
     ports = std::make_unique<FakeUsbPorts>();
     for (qsizetype i = 0; i < answering.size(); ++i) {
-        adapters.push_back(std::make_unique<Adapter>(answering.at(i)));
+        adapters.push_back(std::make_unique<EscStation>());
+        adapters.back()->esc.setSilent(!answering.at(i));
         const UsbIdentity id = i < ids.size() ? ids.at(i) : UsbIdentity();
-        if (ports->addPort(adapters.back()->pty.slavePath(), id).isEmpty()) {
+        if (ports->addPort(adapters.back()->portPath(), id).isEmpty()) {
             qWarning() << ports->errorString();
             return false;
         }
