@@ -1,3 +1,4 @@
+#include "firstframe.h"
 #include "mainwindow.h"
 #include "translationlookup.h"
 
@@ -15,6 +16,10 @@ int main(int argc, char *argv[])
     TranslationLookup::install(app, translator, QLocale::system().uiLanguages());
 
     MainWindow window;
+    // Start-up measurement only (bench/bench_startup): report and quit once
+    // the window has painted its first frame.
+    if (qEnvironmentVariableIsSet("COMPANION_QUIT_AFTER_FIRST_FRAME"))
+        FirstFrame::quitAfterFirstFrame(&window);
     window.show();
     return app.exec();
 }

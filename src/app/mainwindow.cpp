@@ -25,6 +25,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
 
     // Nothing can be edited before the ESC has sent its record.
     ui->deviceProperties->hide();
+    ui->deviceProperties->installEventFilter(this);
     ui->widget_toolbarControls->hide();
 
     // The item index is the record's receiver-mode value. Adding the first

@@ -47,6 +47,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Names the wiring diagram when the settings panel is first shown.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_comboBox_serialPorts_activated(int index);

@@ -458,10 +458,12 @@ void Ui_MainWindow::setupDeviceProperties()
     deviceProperties = named<QWidget>(centralwidget, "deviceProperties");
     setSizePolicy(deviceProperties, QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFixedSize(deviceProperties, 975, 590);
-    deviceProperties->setStyleSheet(
-            QString::fromUtf8("QWidget #deviceProperties {\n"
-                              "background-image: url(:/res/resources/layout_ppmMode.png)\n"
-                              "}"));
+    // The wiring diagram is the background of the panel's style sheet. The
+    // window names the picture once the panel is shown, so that a panel that
+    // stays hidden decodes none; the sheet is there from the start all the
+    // same, because the widgets on the panel take their sizes from the style
+    // a style sheet gives them.
+    deviceProperties->setStyleSheet(QStringLiteral("QWidget #deviceProperties { }"));
 
     setupMotorGroups();
     setupSwapGroup();

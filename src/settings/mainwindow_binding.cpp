@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QThread>
 #include <QSignalBlocker>
 
@@ -235,11 +236,28 @@ void MainWindow::rebuildControlSourceLists(int receiverMode)
     sourceListsUpdating = false;
 }
 
+// The panel's picture follows the record. A panel that has never been shown
+// names no picture yet: the diagram, nearly a megapixel, would be decoded at
+// start-up for a panel that nobody sees before an ESC is connected. Its
+// first show names it (eventFilter). A sheet that would not change is left
+// alone, which spares the panel's widgets a new polish.
 void MainWindow::updateWiringDiagram()
 {
-    ui->deviceProperties->setStyleSheet(
-            QStringLiteral("QWidget #deviceProperties { background-image: url(%1)}")
-                    .arg(wiringDiagram(settingsSnapshot())));
+    QWidget *panel = ui->deviceProperties;
+    if (panel->isHidden() && !panel->styleSheet().contains(QLatin1String("url(")))
+        return;
+    const QString sheet = QStringLiteral("QWidget #deviceProperties { background-image: url(%1)}")
+                                  .arg(wiringDiagram(settingsSnapshot()));
+    if (panel->styleSheet() != sheet)
+        panel->setStyleSheet(sheet);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Sent on show(), whether or not the window itself is visible yet.
+    if (watched == ui->deviceProperties && event->type() == QEvent::ShowToParent)
+        updateWiringDiagram();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::on_comboBox_ReceiverMode_currentIndexChanged(int index)
