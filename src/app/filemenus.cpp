@@ -50,11 +50,8 @@ void copyFields(const SettingsRecord &from, const QStringList &fields, SettingsR
 } // namespace
 
 FileMenus::FileMenus(const Window &window)
-    : QObject(window.window)
-    , askSaveFileName(::askSaveFileName)
-    , askOpenFileName(::askOpenFileName)
-    , w(window)
-    , lastDirectory(QDir::homePath())
+    : QObject(window.window), askSaveFileName(::askSaveFileName),
+      askOpenFileName(::askOpenFileName), w(window), lastDirectory(QDir::homePath())
 {
     QMenuBar *bar = w.window->menuBar();
     // The arrow keys drive the robot: the bar never takes the keyboard from
@@ -157,9 +154,8 @@ void FileMenus::loadSettingsFromFile()
     const QList<SettingsDifference> differences =
             SettingsComparison::differences(current, loaded.record);
     if (differences.isEmpty()) {
-        tell(title,
-             tr("The settings in \"%1\" are the same as the form's; nothing was changed.")
-                     .arg(QFileInfo(path).fileName()));
+        tell(title, tr("The settings in \"%1\" are the same as the form's; nothing was changed.")
+                            .arg(QFileInfo(path).fileName()));
         return;
     }
 

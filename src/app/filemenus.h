@@ -36,8 +36,8 @@ public:
 
     // Asks for a file name: parent, caption, suggested path, filter. An empty
     // result means the user cancelled.
-    using FileNameQuestion = std::function<QString(QWidget *, const QString &, const QString &,
-                                                   const QString &)>;
+    using FileNameQuestion =
+            std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
 
     explicit FileMenus(const Window &window);
 

@@ -32,7 +32,10 @@ void reportAndQuit()
 class FirstPaintWatch : public QObject
 {
 public:
-    explicit FirstPaintWatch(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    explicit FirstPaintWatch(QWidget *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -225,8 +225,8 @@ private:
     std::atomic<int> connectTicks { 0 };
     bool sourceListsUpdating = false;
     std::atomic<float> driveValues[2] = { { 0.0f }, { 0.0f } }; // forward-backward, left-right
-    bool wasDriving = false; // worker thread only
-    unsigned lastDriveSession = 0; // worker thread only
+    bool wasDriving = false;                                    // worker thread only
+    unsigned lastDriveSession = 0;                              // worker thread only
     std::atomic<bool> keyboardControlEnabled { false }; // copy of the check box for the worker
     // Counts the times driving was ended on the GUI thread; a drive packet the
     // worker posted before that is dropped, so it cannot follow the stop.

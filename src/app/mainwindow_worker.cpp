@@ -187,8 +187,8 @@ void MainWindow::consoleLog(const QString &text)
         return;
     }
     const QString line = QString::number(lineCounter) + QStringLiteral(": [")
-            + QTime::currentTime().toString(Qt::TextDate) + QStringLiteral("] ")
-            + QStringLiteral(":\t") + text;
+                         + QTime::currentTime().toString(Qt::TextDate) + QStringLiteral("] ")
+                         + QStringLiteral(":\t") + text;
     // Console lines can carry device text (a firmware version): insert them
     // as plain text, never as markup.
     QTextCursor cursor(ui->ConsoleOut->document());

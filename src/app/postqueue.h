@@ -29,6 +29,6 @@ private slots:
     void runNext();
 
 private:
-    QMutex lock; // guards calls
+    QMutex lock;                             // guards calls
     std::deque<std::function<void()>> calls; // oldest first; calls never run are dropped
 };

@@ -34,10 +34,10 @@ bool ReconnectWatch::isSameAdapter(const QSerialPortInfo &lost, const QSerialPor
     if (!lost.serialNumber().isEmpty())
         return candidate.serialNumber() == lost.serialNumber();
     return lost.hasVendorIdentifier() && lost.hasProductIdentifier()
-            && candidate.hasVendorIdentifier() && candidate.hasProductIdentifier()
-            && candidate.vendorIdentifier() == lost.vendorIdentifier()
-            && candidate.productIdentifier() == lost.productIdentifier()
-            && candidate.portName() == lost.portName();
+           && candidate.hasVendorIdentifier() && candidate.hasProductIdentifier()
+           && candidate.vendorIdentifier() == lost.vendorIdentifier()
+           && candidate.productIdentifier() == lost.productIdentifier()
+           && candidate.portName() == lost.portName();
 }
 
 void ReconnectWatch::look()

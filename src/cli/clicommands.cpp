@@ -75,8 +75,7 @@ SettingsRecord withFields(SettingsRecord record, const SettingsRecord &from,
 
 CliCommands::CliCommands(const CliOptions &options, const InterruptWatch &interrupt)
     : options(options), interrupt(interrupt), out(stdout), err(stderr)
-{
-}
+{ }
 
 int CliCommands::run()
 {
@@ -174,8 +173,8 @@ int CliCommands::read()
                                              record.FirmwareVersion() } })
                         .toJson();
     else
-        out << "Saved the settings of the ESC on " << session.portName() << " to "
-            << options.output << '\n';
+        out << "Saved the settings of the ESC on " << session.portName() << " to " << options.output
+            << '\n';
     return ExitCode::Ok;
 }
 
@@ -235,14 +234,14 @@ int CliCommands::write()
     const QList<SettingsDifference> refused =
             limitedTo(SettingsComparison::differences(wanted, held), fields);
     if (options.json) {
-        out << QJsonDocument(QJsonObject {
-                       { QStringLiteral("port"), session.portName() },
-                       { QStringLiteral("file"), path },
-                       { QStringLiteral("fields"), QJsonArray::fromStringList(fields) },
-                       { QStringLiteral("verified"), refused.isEmpty() },
-                       { QStringLiteral("differences"),
-                         differencesJson(refused, QStringLiteral("wanted"),
-                                         QStringLiteral("esc")) } })
+        out << QJsonDocument(QJsonObject { { QStringLiteral("port"), session.portName() },
+                                           { QStringLiteral("file"), path },
+                                           { QStringLiteral("fields"),
+                                             QJsonArray::fromStringList(fields) },
+                                           { QStringLiteral("verified"), refused.isEmpty() },
+                                           { QStringLiteral("differences"),
+                                             differencesJson(refused, QStringLiteral("wanted"),
+                                                             QStringLiteral("esc")) } })
                         .toJson();
     } else if (refused.isEmpty()) {
         out << "Wrote " << fields.size() << " fields to the ESC on " << session.portName()
@@ -277,8 +276,8 @@ int CliCommands::diff()
         }
         QStringList common = first.fields;
         common.removeIf([&second](const QString &name) { return !second.fields.contains(name); });
-        const auto differences = limitedTo(
-                SettingsComparison::differences(first.record, second.record), common);
+        const auto differences =
+                limitedTo(SettingsComparison::differences(first.record, second.record), common);
         printDifferences(differences, path, otherPath);
         return differences.isEmpty() ? ExitCode::Ok : ExitCode::Differs;
     }
@@ -302,12 +301,12 @@ void CliCommands::printDifferences(const QList<SettingsDifference> &differences,
                                    const QString &first, const QString &second)
 {
     if (options.json) {
-        out << QJsonDocument(QJsonObject {
-                       { QStringLiteral("first"), first },
-                       { QStringLiteral("second"), second },
-                       { QStringLiteral("differences"),
-                         differencesJson(differences, QStringLiteral("firstValue"),
-                                         QStringLiteral("secondValue")) } })
+        out << QJsonDocument(
+                       QJsonObject { { QStringLiteral("first"), first },
+                                     { QStringLiteral("second"), second },
+                                     { QStringLiteral("differences"),
+                                       differencesJson(differences, QStringLiteral("firstValue"),
+                                                       QStringLiteral("secondValue")) } })
                         .toJson();
         return;
     }
@@ -339,11 +338,12 @@ int CliCommands::show()
         if (!formField)
             continue;
         const QString label = QString::fromUtf8(formField->label);
-        rows.append(QJsonObject {
-                { QStringLiteral("field"), name },
-                { QStringLiteral("label"), label },
-                { QStringLiteral("value"), SettingsFormFields::value(loaded.record, formField->field) },
-                { QStringLiteral("text"), SettingsFormFields::displayText(*formField, loaded.record) } });
+        rows.append(QJsonObject { { QStringLiteral("field"), name },
+                                  { QStringLiteral("label"), label },
+                                  { QStringLiteral("value"),
+                                    SettingsFormFields::value(loaded.record, formField->field) },
+                                  { QStringLiteral("text"),
+                                    SettingsFormFields::displayText(*formField, loaded.record) } });
         nameWidth = std::max(nameWidth, name.size());
         labelWidth = std::max(labelWidth, label.size());
     }

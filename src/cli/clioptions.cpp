@@ -61,6 +61,8 @@ struct CommandShape
     bool probe;
 };
 
+// One command a row.
+// clang-format off
 const CommandShape shapes[] = {
     { "ports", 0, 0, false, false, false, true },
     { "read", 0, 0, true, true, false, false },
@@ -69,28 +71,28 @@ const CommandShape shapes[] = {
     { "show", 1, 1, false, false, false, false },
     { "command", 1, 1, true, false, false, false },
 };
+// clang-format on
 
 QString checkShape(const CliOptions &options, const CommandShape &shape)
 {
     const auto count = options.arguments.size();
     if (count < shape.minimumArguments)
-        return QStringLiteral("%1 needs %2.").arg(options.command,
-                                                  options.command == QLatin1String("command")
-                                                          ? QStringLiteral("a command name")
-                                                          : QStringLiteral("a settings file"));
+        return QStringLiteral("%1 needs %2.")
+                .arg(options.command, options.command == QLatin1String("command")
+                                              ? QStringLiteral("a command name")
+                                              : QStringLiteral("a settings file"));
     if (count > shape.maximumArguments)
         return QStringLiteral("Too many arguments for %1: %2.")
                 .arg(options.command, options.arguments.mid(shape.maximumArguments).join(u' '));
     const auto refused = [&](bool given, bool allowed, const char *option) {
-        return given && !allowed ? QStringLiteral("%1 takes no %2.").arg(options.command,
-                                                                         QLatin1String(option))
+        return given && !allowed ? QStringLiteral("%1 takes no %2.")
+                                           .arg(options.command, QLatin1String(option))
                                  : QString();
     };
-    for (const QString &problem :
-         { refused(!options.port.isEmpty(), shape.port, "--port"),
-           refused(!options.output.isEmpty(), shape.output, "--output"),
-           refused(!options.only.isEmpty(), shape.only, "--only"),
-           refused(options.probe, shape.probe, "--probe") }) {
+    for (const QString &problem : { refused(!options.port.isEmpty(), shape.port, "--port"),
+                                    refused(!options.output.isEmpty(), shape.output, "--output"),
+                                    refused(!options.only.isEmpty(), shape.only, "--only"),
+                                    refused(options.probe, shape.probe, "--probe") }) {
         if (!problem.isEmpty())
             return problem;
     }
@@ -107,8 +109,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") }, QString(),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
+                                    QString(), QStringLiteral("FILE"));
     const QCommandLineOption only(QStringLiteral("only"), QString(), QStringLiteral("FIELDS"));
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption probe(QStringLiteral("probe"));

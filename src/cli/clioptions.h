@@ -7,11 +7,11 @@
 // what each command accepts.
 struct CliOptions
 {
-    QString command; // ports, read, write, diff, show or command
+    QString command;       // ports, read, write, diff, show or command
     QStringList arguments; // the command's own arguments (files, a command name)
-    QString port; // --port
-    QString output; // -o, --output
-    QStringList only; // --only
+    QString port;          // --port
+    QString output;        // -o, --output
+    QStringList only;      // --only
     bool json = false;
     bool probe = false;
     bool verbose = false;

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int AnswerWaitMs = 500; // Auto Connect's wait for the record
+constexpr int AnswerWaitMs = 500;    // Auto Connect's wait for the record
 constexpr int NamedPortAttempts = 3; // pings on a port the user named
 constexpr int ReadBackAttempts = 3;
 constexpr int PollMs = 10;

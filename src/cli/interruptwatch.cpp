@@ -53,7 +53,8 @@ InterruptWatch::~InterruptWatch()
 void InterruptWatch::onPipeReadable()
 {
     char bytes[16];
-    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) { }
+    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
+    }
     raisedOnce = true;
     emit raised();
 }

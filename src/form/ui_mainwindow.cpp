@@ -378,8 +378,8 @@ void Ui_MainWindow::setupToolbarControls()
     gridLayout_7->setVerticalSpacing(0);
 
     verticalLayout_7 = subLayout<QVBoxLayout>("verticalLayout_7");
-    checkBox_EnableKeyboardControls
-            = named<QCheckBox>(gridLayoutWidget, "checkBox_EnableKeyboardControls");
+    checkBox_EnableKeyboardControls =
+            named<QCheckBox>(gridLayoutWidget, "checkBox_EnableKeyboardControls");
     checkBox_EnableKeyboardControls->setFont(boldFont(12));
     checkBox_EnableKeyboardControls->setLayoutDirection(Qt::RightToLeft);
     verticalLayout_7->addWidget(checkBox_EnableKeyboardControls);
@@ -640,13 +640,13 @@ void Ui_MainWindow::setupEscAndGyroSettings()
     label_15 = named<QLabel>(parent, "label_15");
     label_15->setFont(boldFont());
     gridLayout_3->addWidget(label_15, 0, 0, 1, 2);
-    spinBox_TempThrottleStart
-            = doubleSpinBox(parent, "spinBox_TempThrottleStart", 30, 100, 1, 0, 30);
+    spinBox_TempThrottleStart =
+            doubleSpinBox(parent, "spinBox_TempThrottleStart", 30, 100, 1, 0, 30);
     row(gridLayout_3, 1, label_17, "label_17", spinBox_TempThrottleStart);
     spinBox_TempEstGain = doubleSpinBox(parent, "spinBox_TempEstGain", 100, 300, 1, 0, 100);
     row(gridLayout_3, 2, label_18, "label_18", spinBox_TempEstGain);
-    spinBox_TempThrottleRate
-            = doubleSpinBox(parent, "spinBox_TempThrottleRate", 0.0, 4.0, 0.1, 2, 0.0);
+    spinBox_TempThrottleRate =
+            doubleSpinBox(parent, "spinBox_TempThrottleRate", 0.0, 4.0, 0.1, 2, 0.0);
     row(gridLayout_3, 3, label_24, "label_24", spinBox_TempThrottleRate);
     spinBox_BeepVolume = doubleSpinBox(parent, "spinBox_BeepVolume", 0, 100, 10, 0, 0);
     row(gridLayout_3, 4, label_7, "label_7", spinBox_BeepVolume);
@@ -654,8 +654,8 @@ void Ui_MainWindow::setupEscAndGyroSettings()
     row(gridLayout_3, 5, label_9, "label_9", spinBox_IMUSampleRate);
     checkBox_EnableAutoInvert = bareCheckBox(parent, "checkBox_EnableAutoInvert");
     row(gridLayout_3, 6, label_8, "label_8", checkBox_EnableAutoInvert);
-    spinBox_autoInvertDelay
-            = doubleSpinBox(parent, "spinBox_autoInvertDelay", 0.001, 1.0, 0.01, 3, 1.0);
+    spinBox_autoInvertDelay =
+            doubleSpinBox(parent, "spinBox_autoInvertDelay", 0.001, 1.0, 0.01, 3, 1.0);
     row(gridLayout_3, 7, label_11, "label_11", spinBox_autoInvertDelay);
     spinBox_AccelAxis = doubleSpinBox(parent, "spinBox_AccelAxis", 0, 2, 1, 0, 0);
     row(gridLayout_3, 8, label_31, "label_31", spinBox_AccelAxis);
@@ -677,8 +677,8 @@ void Ui_MainWindow::setupEscAndGyroSettings()
     gridLayout_4->addWidget(label_GyroSettings, 0, 0, 1, 2);
     checkBox_GyroInvert = bareCheckBox(parent, "checkBox_GyroInvert");
     row(gridLayout_4, 2, label_34, "label_34", checkBox_GyroInvert);
-    spinBox_GyroSensitivity
-            = doubleSpinBox(parent, "spinBox_GyroSensitivity", 1.0, 50.0, 0.1, 1, 10.0);
+    spinBox_GyroSensitivity =
+            doubleSpinBox(parent, "spinBox_GyroSensitivity", 1.0, 50.0, 0.1, 1, 10.0);
     row(gridLayout_4, 3, label_32, "label_32", spinBox_GyroSensitivity);
     spinBox_GyroAxis = doubleSpinBox(parent, "spinBox_GyroAxis", 0, 2, 1, 0, 0);
     row(gridLayout_4, 4, label_33, "label_33", spinBox_GyroAxis);

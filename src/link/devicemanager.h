@@ -67,7 +67,6 @@ public:
     std::atomic<bool> writeOk { false };
     std::atomic<bool> settingsReceived { false };
 
-
 signals:
     // The open port vanished (unplugged adapter, reset) and was closed.
     void portLost();

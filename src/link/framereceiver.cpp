@@ -66,7 +66,7 @@ FrameReceiver::Result FrameReceiver::complete()
     const int length = rxFrame[PacketFrame::LengthOffset];
     const std::uint8_t *payload = rxFrame.data() + PacketFrame::PayloadOffset;
     const bool checksumOk = PacketFrame::checksum(payload, std::size_t(length))
-            == rxFrame[PacketFrame::ChecksumOffset];
+                            == rxFrame[PacketFrame::ChecksumOffset];
     if (!checksumOk)
         lastNote = Note::ChecksumMismatch;
 
@@ -77,7 +77,8 @@ FrameReceiver::Result FrameReceiver::complete()
         // checksum was damaged on the way; it is handed out as unusable too,
         // so that the user hears of the version it names rather than nothing.
         const bool supported = length == int(SettingsRecord::Size)
-                && payload[SettingsRecord::FormatOffset] == SettingsRecord::SupportedFormat;
+                               && payload[SettingsRecord::FormatOffset]
+                                          == SettingsRecord::SupportedFormat;
         if (checksumOk)
             result = supported ? Result::Usable : Result::Unusable;
         else

@@ -16,16 +16,16 @@ class FrameReceiver
 public:
     enum class Result : std::uint8_t {
         Incomplete, // no frame ended on this byte, or the one that ended was dropped
-        Usable, // packetReady is set; takePacket gives the packet
-        Unusable, // a settings packet this tool cannot use; takePacket gives it all the same,
-                  // for the firmware version it names
+        Usable,     // packetReady is set; takePacket gives the packet
+        Unusable,   // a settings packet this tool cannot use; takePacket gives it all the same,
+                    // for the firmware version it names
     };
 
     // What the byte just fed did besides its result, for the link's debug lines.
     enum class Note : std::uint8_t {
         None,
         ChecksumMismatch, // the frame that ended does not match its checksum byte
-        OversizeLength, // a frame too long for the buffer is being skipped, from this byte on
+        OversizeLength,   // a frame too long for the buffer is being skipped, from this byte on
     };
 
     Result feed(std::uint8_t byte);

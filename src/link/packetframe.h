@@ -25,13 +25,13 @@ constexpr std::uint8_t SyncByte = 0xFF;
 using Buffer = std::array<std::uint8_t, BufferSize>;
 
 enum PacketType : std::uint8_t {
-    Ack = 0, // ESC -> tool: byte 0 acknowledged type, byte 1 command code
-    Ping = 1, // tool -> ESC
+    Ack = 0,             // ESC -> tool: byte 0 acknowledged type, byte 1 command code
+    Ping = 1,            // tool -> ESC
     SettingsFromEsc = 2, // ESC -> tool: the 94-byte settings record
-    SettingsWrite = 3, // tool -> ESC: the 94-byte settings record to store
-    Command = 5, // tool -> ESC: one command code byte
-    Drive = 6, // tool -> ESC: two little-endian floats
-    GyroTracker = 7, // ESC -> tool: signed 16-bit reading
+    SettingsWrite = 3,   // tool -> ESC: the 94-byte settings record to store
+    Command = 5,         // tool -> ESC: one command code byte
+    Drive = 6,           // tool -> ESC: two little-endian floats
+    GyroTracker = 7,     // ESC -> tool: signed 16-bit reading
 };
 
 enum CommandCode : std::uint8_t {

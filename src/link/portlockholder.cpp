@@ -4,13 +4,13 @@
 #include <QFile>
 
 #ifdef Q_OS_UNIX
-#    include <cerrno>
-#    include <cstring>
-#    include <fcntl.h>
-#    include <limits>
-#    include <signal.h>
-#    include <sys/stat.h>
-#    include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -34,8 +34,7 @@ QByteArray readSmallFile(const QString &path, qsizetype limit)
         return {};
     QByteArray bytes;
     struct stat info
-    {
-    };
+    { };
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         bytes.resize(limit);
         qsizetype got = 0;

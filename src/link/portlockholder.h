@@ -10,7 +10,7 @@
 struct PortLockHolder
 {
     qint64 pid = 0; // 0: no live holder found
-    QString name; // the process's name; empty when the system does not say
+    QString name;   // the process's name; empty when the system does not say
 
     bool isFound() const { return pid > 0; }
 

@@ -10,18 +10,19 @@ constexpr int GroupReadWrite = 0060;
 bool groupCannotGrantAccess(const PortOpenFailure &failure)
 {
     return failure.nodeMode >= 0
-            && ((failure.nodeMode & GroupReadWrite) != GroupReadWrite || failure.nodeGroupId == 0);
+           && ((failure.nodeMode & GroupReadWrite) != GroupReadWrite || failure.nodeGroupId == 0);
 }
 
 QString udevRuleAdvice(const PortOpenFailure &failure, const QString &device)
 {
     const QString mode = QString::number(failure.nodeMode, 8).rightJustified(4, QLatin1Char('0'));
-    const QString why = failure.nodeGroupId == 0
-            ? QStringLiteral("it belongs to the group \"root\"")
-            : QStringLiteral("its permissions (%1) give its group no access").arg(mode);
+    const QString why =
+            failure.nodeGroupId == 0
+                    ? QStringLiteral("it belongs to the group \"root\"")
+                    : QStringLiteral("its permissions (%1) give its group no access").arg(mode);
     const QString group = failure.nodeGroupId == 0 || failure.nodeGroup.isEmpty()
-            ? QStringLiteral("dialout")
-            : failure.nodeGroup;
+                                  ? QStringLiteral("dialout")
+                                  : failure.nodeGroup;
     return QStringLiteral("Your user may not use %1, and joining a group would not help: %2. Ask "
                           "the administrator for access, or add a udev rule that gives the port "
                           "to the group %3 (your user must be in it), for example the line "
@@ -41,9 +42,9 @@ QString heldPortAdvice(const PortOpenFailure &failure, const QString &device)
                               "service, then connect again.")
                 .arg(device);
     }
-    const QString process = holder.name.isEmpty()
-            ? QString::number(holder.pid)
-            : QStringLiteral("%1 (%2)").arg(QString::number(holder.pid), holder.name);
+    const QString process = holder.name.isEmpty() ? QString::number(holder.pid)
+                                                  : QStringLiteral("%1 (%2)").arg(
+                                                          QString::number(holder.pid), holder.name);
     return QStringLiteral("%1 is held by process %2: close that program, then connect again.")
             .arg(device, process);
 }
@@ -53,8 +54,8 @@ QString text(const PortOpenFailure &failure)
 {
     if (!failure.isFailure())
         return {};
-    const QString device =
-            failure.systemLocation.isEmpty() ? failure.portName : failure.systemLocation;
+    const QString device = failure.systemLocation.isEmpty() ? failure.portName
+                                                            : failure.systemLocation;
     const QString group = failure.nodeGroup.isEmpty() ? QStringLiteral("dialout")
                                                       : failure.nodeGroup;
     QString reason = failure.errorString.trimmed();

@@ -4,13 +4,13 @@
 #include <QList>
 
 #ifdef Q_OS_UNIX
-#    include <cerrno>
-#    include <cstring>
-#    include <fcntl.h>
-#    include <grp.h>
-#    include <pwd.h>
-#    include <sys/stat.h>
-#    include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -46,21 +46,20 @@ void inspectNode(PortOpenFailure *failure)
 {
     const QByteArray path = QFile::encodeName(failure->systemLocation);
     struct stat node
-    {
-    };
+    { };
     if (path.isEmpty() || ::stat(path.constData(), &node) != 0)
         return;
     // Asks the kernel without opening: opening a serial device raises its
     // modem lines, which resets some boards.
     failure->nodeDenied = ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) != 0
-            && errno == EACCES;
+                          && errno == EACCES;
     const group *owner = ::getgrgid(node.st_gid);
     failure->nodeGroup = owner ? QString::fromLocal8Bit(owner->gr_name)
                                : QString::number(node.st_gid);
     failure->nodeGroupId = node.st_gid;
     failure->nodeMode = int(node.st_mode & 07777);
-    failure->groupJoinedAfterLogin =
-            owner && userListedInGroup(*owner) && !processHasGroup(node.st_gid);
+    failure->groupJoinedAfterLogin = owner && userListedInGroup(*owner)
+                                     && !processHasGroup(node.st_gid);
 }
 #endif
 } // namespace

@@ -5,8 +5,8 @@
 
 #include <QDebug>
 #include <QEvent>
-#include <QThread>
 #include <QSignalBlocker>
+#include <QThread>
 
 #include <cmath>
 #include <cstdint>
@@ -180,9 +180,9 @@ void MainWindow::rebuildControlSourceLists(int receiverMode)
     QComboBox *const lists[] = { ui->comboBox_ControlSource1, ui->comboBox_ControlSource2,
                                  ui->comboBox_AuxOutControlSource, ui->comboBox_DisarmControlSource,
                                  ui->comboBox_IMUDisableControlSource };
-    QComboBox *const sbusOnly[]
-            = { ui->comboBox_AuxOutControlSource, ui->comboBox_DisarmControlSource,
-                ui->comboBox_IMUDisableControlSource };
+    QComboBox *const sbusOnly[] = { ui->comboBox_AuxOutControlSource,
+                                    ui->comboBox_DisarmControlSource,
+                                    ui->comboBox_IMUDisableControlSource };
 
     // The source handlers ignore the changes that clearing and refilling make,
     // so the stored sources of both modes survive a mode switch.

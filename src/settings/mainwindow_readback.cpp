@@ -75,8 +75,7 @@ bool MainWindow::readBackRecord(SettingsRecord &answer)
 // the fields the ESC changed are taken and the user's other edits are kept.
 // The wizard keeps the form as it is until it ends: loading it would fire
 // the form's handlers into the copy the wizard is editing.
-void MainWindow::takeCommandResult(const SettingsRecord &before, bool restoresAll,
-                                   bool showInForm)
+void MainWindow::takeCommandResult(const SettingsRecord &before, bool restoresAll, bool showInForm)
 {
     SettingsRecord answer;
     if (!readBackRecord(answer)) {
@@ -100,6 +99,7 @@ void MainWindow::takeCommandResult(const SettingsRecord &before, bool restoresAl
         loadSettingsFields();
     setSaveEnabled(merged.record != answer);
     if (!merged.changedByEsc.isEmpty())
-        consoleLog(QStringLiteral("The ESC changed ") + merged.changedByEsc.join(QStringLiteral(", "))
+        consoleLog(QStringLiteral("The ESC changed ")
+                   + merged.changedByEsc.join(QStringLiteral(", "))
                    + QStringLiteral("; the form shows its new values."));
 }

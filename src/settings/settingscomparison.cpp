@@ -13,7 +13,7 @@ bool sameValue(const SettingsFormFields::FormField &formField, const SettingsRec
 {
     if (formField.kind == SettingsFormFields::Kind::Flag) {
         return (SettingsFormFields::value(a, formField.field) != 0)
-                == (SettingsFormFields::value(b, formField.field) != 0);
+               == (SettingsFormFields::value(b, formField.field) != 0);
     }
     const std::size_t offset = formField.field.offset;
     return std::memcmp(a.data() + offset, b.data() + offset, formField.field.size) == 0;

@@ -10,10 +10,10 @@
 
 struct SettingsDifference
 {
-    QString field; // the field's name, as in SettingsFields::all
-    QString label; // the field's label as the form shows it
+    QString field;  // the field's name, as in SettingsFields::all
+    QString label;  // the field's label as the form shows it
     QString before; // the value in the first record, as the form shows it
-    QString after; // the value in the second record
+    QString after;  // the value in the second record
 };
 
 namespace SettingsComparison {

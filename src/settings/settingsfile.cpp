@@ -194,11 +194,8 @@ class Reader
 {
 public:
     Reader(const QString &fileName, const SettingsRecord &base, OutsideTheForm outside)
-        : fileName(fileName)
-        , base(base)
-        , outside(outside)
-    {
-    }
+        : fileName(fileName), base(base), outside(outside)
+    { }
 
     SettingsFileLoad read(const QByteArray &json);
 
@@ -375,7 +372,7 @@ bool Reader::readSettings(const QJsonObject &settings)
             continue;
         }
         const bool keepsItsOn = formField.kind == Kind::Flag && value != 0
-                && SettingsFormFields::value(record, formField.field) != 0;
+                                && SettingsFormFields::value(record, formField.field) != 0;
         if (!keepsItsOn) {
             // An "on" flag is stored as the form stores it.
             const double stored = formField.kind == Kind::Flag && value != 0 ? 2 : value;
@@ -456,8 +453,8 @@ bool Reader::readListIndex(const FormField &formField, const QJsonValue &json, d
         return wrongType(name, expected, json);
     *value = index.toDouble();
     const QString item = *value >= formField.minimum && *value <= formField.maximum
-            ? SettingsFormFields::listText(formField.kind, int(*value))
-            : QString();
+                                 ? SettingsFormFields::listText(formField.kind, int(*value))
+                                 : QString();
     if (item.isNull() && text.isUndefined() && takenOutsideTheForm(formField, *value))
         return true;
     if (item.isNull()) {
@@ -492,8 +489,8 @@ bool Reader::checkRange(const FormField &formField, double value, const QString 
                               .arg(fileName, QLatin1String(formField.field.name), valueText,
                                    numberText(range.minimum), numberText(range.maximum)));
     }
-    const QString whose =
-            formField.fromFile ? QStringLiteral("the form's range") : QStringLiteral("its range");
+    const QString whose = formField.fromFile ? QStringLiteral("the form's range")
+                                             : QStringLiteral("its range");
     return refuse(QStringLiteral("In \"%1\", %2 is %3, outside %4 %5 to %6.")
                           .arg(fileName, QLatin1String(formField.field.name), valueText, whose,
                                numberText(formField.minimum), numberText(formField.maximum)));

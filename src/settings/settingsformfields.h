@@ -15,13 +15,13 @@
 namespace SettingsFormFields {
 
 enum class Kind {
-    Flag, // a check box: 0 is off, any other value on
+    Flag,         // a check box: 0 is off, any other value on
     ReceiverMode, // the receiver-mode list, 0 to 2
-    SbusSource, // a channel-source list of the SBUS modes, 0 to 16
-    PpmSource, // a channel-source list of PPM mode, 0 and 1
-    Whole, // a spin box of whole numbers
-    Decimal, // a spin box of a float field
-    Opaque, // bytes the tool gives no meaning
+    SbusSource,   // a channel-source list of the SBUS modes, 0 to 16
+    PpmSource,    // a channel-source list of PPM mode, 0 and 1
+    Whole,        // a spin box of whole numbers
+    Decimal,      // a spin box of a float field
+    Opaque,       // bytes the tool gives no meaning
 };
 
 struct FormField

@@ -5,8 +5,7 @@
 namespace SettingsMerge {
 
 namespace {
-bool sameField(const SettingsFields::Field &field, const SettingsRecord &a,
-               const SettingsRecord &b)
+bool sameField(const SettingsFields::Field &field, const SettingsRecord &a, const SettingsRecord &b)
 {
     const std::uint8_t *x = a.data() + field.offset;
     return std::equal(x, x + field.size, b.data() + field.offset);

@@ -75,11 +75,14 @@ public:
     const Bytes &raw() const { return bytes; }
     const std::uint8_t *data() const { return bytes.data(); }
 
+    // One line a field, as the table reads.
+    // clang-format off
 #define SETTINGS_RECORD_ACCESSORS(name, offset, type)                                              \
     type name() const { return read<type>(offset); }                                               \
     void set##name(type value) { write<type>(offset, value); }
     SETTINGS_RECORD_FIELDS(SETTINGS_RECORD_ACCESSORS)
 #undef SETTINGS_RECORD_ACCESSORS
+    // clang-format on
 
     // Bytes 73 up to the first NUL, never past byte 93, decoded as UTF-8.
     QString FirmwareVersion() const;
@@ -90,7 +93,10 @@ public:
     {
         return a.bytes == b.bytes;
     }
-    friend bool operator!=(const SettingsRecord &a, const SettingsRecord &b) { return !(a == b); }
+    friend bool operator!=(const SettingsRecord &a, const SettingsRecord &b)
+    {
+        return !(a == b);
+    }
 
 private:
     template<typename T>
@@ -116,6 +122,7 @@ struct Field
 };
 template<typename T>
 constexpr Type typeOf();
+// clang-format off
 template<>
 constexpr Type typeOf<std::uint8_t>() { return Type::U8; }
 template<>
@@ -126,8 +133,10 @@ template<>
 constexpr Type typeOf<std::uint32_t>() { return Type::U32; }
 template<>
 constexpr Type typeOf<float>() { return Type::F32; }
+// clang-format on
 
-#define SETTINGS_RECORD_TABLE_ROW(name, offset, type) { #name, offset, sizeof(type), typeOf<type>() },
+#define SETTINGS_RECORD_TABLE_ROW(name, offset, type)                                              \
+    { #name, offset, sizeof(type), typeOf<type>() },
 inline constexpr Field all[] = { SETTINGS_RECORD_FIELDS(SETTINGS_RECORD_TABLE_ROW) };
 #undef SETTINGS_RECORD_TABLE_ROW
 } // namespace SettingsFields

@@ -87,7 +87,7 @@ bool MainWindow::askOkCancel(const QString &text)
 bool MainWindow::askYesCancel(const QString &text)
 {
     return !closing()
-            && ask(this, text, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+           && ask(this, text, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
 void MainWindow::notice(const QString &text)
@@ -120,8 +120,7 @@ void MainWindow::runSetupWizard()
     if (askYesNo(QStringLiteral("Would you like to configfure the reciever (RX) settings?"))
         && !runReceiverStage())
         return;
-    if (askYesNo(QStringLiteral("Would you like to configfure the motors?"))
-        && !runMotorStage())
+    if (askYesNo(QStringLiteral("Would you like to configfure the motors?")) && !runMotorStage())
         return;
     if (askYesNo(QStringLiteral("Would you like to configfure any IMU functions?"))
         && !runImuStage())
@@ -196,7 +195,8 @@ bool MainWindow::runReceiverStage()
 
     chooseSignalType();
 
-    const bool mixing = askYesNo(QStringLiteral("Would you like to Use the built-in signal mixing?\n\n(Note: built in "
+    const bool mixing = askYesNo(
+            QStringLiteral("Would you like to Use the built-in signal mixing?\n\n(Note: built in "
                            "mixing is required if you want to use the IMU functions later)"));
     editSettings([&](SettingsRecord &s) { s.setEnableMixing(flagByte(mixing)); });
 
@@ -406,11 +406,12 @@ bool MainWindow::runImuSetup()
     takeCommandResult(beforeDetection, false, false);
     if (!commandWithRetries(PacketFrame::CalibrateGyroOffsets, deviceManager.calibrationPending)) {
         notice(QStringLiteral(
-                       "ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit..."));
+                "ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit..."));
         return false;
     }
 
-    const bool autoInvert = askYesNo(QStringLiteral("Would you like to use the auto invert?\n\n(The esc will detect if the "
+    const bool autoInvert = askYesNo(
+            QStringLiteral("Would you like to use the auto invert?\n\n(The esc will detect if the "
                            "robot is upside down and automatically reverse the controls)"));
     editSettings([&](SettingsRecord &s) { s.setEnableAutoInvert(flagByte(autoInvert)); });
     if (!wizardWritePoint())
