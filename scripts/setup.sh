@@ -10,6 +10,8 @@ if [[ ${1:-} == --tests ]]; then
     # xvfb/xauth: tests that need a real X server; clang + its runtime: fuzzing;
     # llvm-14 (llvm-profdata-14, llvm-cov-14): the fuzz coverage report.
     packages+=(xvfb xauth clang-14 libclang-rt-14-dev llvm-14)
+    # The layout check of the sources (scripts/check-format.sh).
+    packages+=(clang-format-14)
     # The default fonts of the common desktops, at which every text must fit.
     packages+=(fonts-noto-core fonts-cantarell)
     # The package check: cpack's dpkg-shlibdeps and file, and validators of the

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: a plain build with warnings as errors,
-# then the same suite under AddressSanitizer + UndefinedBehaviorSanitizer,
-# then the tests that run more than one thread under ThreadSanitizer.
+# Sets up, builds and runs every test: a check of the sources' layout, a
+# plain build with warnings as errors, then the same suite under
+# AddressSanitizer + UndefinedBehaviorSanitizer, then the tests that run more
+# than one thread under ThreadSanitizer.
 # Installs missing Debian packages (as root, or through sudo). Build trees:
 # build-tests/, build-asan/ and build-tsan/ (a second run reuses them).
 set -euo pipefail
@@ -11,6 +12,9 @@ scripts/setup.sh --tests
 
 jobs=$(nproc)
 export CTEST_OUTPUT_ON_FAILURE=1
+
+echo "== source layout =="
+scripts/check-format.sh
 
 # Build target and ctest filter of the next lane; all by default.
 lane_target=all
