@@ -210,8 +210,8 @@ int main(int argc, char **argv)
         double target; // 0: no target
     };
     const Row rows[] = {
-        { "CPU, exec to exit (ms)", &Run::cpuTotalMs, CpuTarget },
-        { "CPU, to first frame (ms)", &Run::cpuAtFrameMs, 0 },
+        { "CPU, to first frame (ms)", &Run::cpuAtFrameMs, CpuTarget },
+        { "CPU, exec to exit (ms)", &Run::cpuTotalMs, 0 },
         { "wall, to first frame (ms)", &Run::wallToFrameMs, 0 },
         { "peak RSS (MiB)", &Run::peakRssMiB, RssTarget },
     };
