@@ -1,10 +1,13 @@
 // Start-up: the translation lookup and the window's lifecycle.
+#include "escdefaults.h"
 #include "mainwindow.h"
+#include "mainwindowprobe.h"
 #include "translationlookup.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTest>
 #include <QTranslator>
@@ -18,6 +21,7 @@ private slots:
     void lookupNames();
     void embeddedCatalogueIsNeverPicked();
     void windowTitleAndCleanClose();
+    void panelShowsOnOneCore();
 };
 
 void tst_Startup::lookupNames_data()
@@ -71,6 +75,28 @@ void tst_Startup::windowTitleAndCleanClose()
     guard.start(5000);
     QCOMPARE(qApp->exec(), 0);
     delete window;
+}
+
+// One core: the global thread pool has a single thread. Showing the panel
+// converts the wiring diagram for the screen, which Qt splits over the pool's
+// threads, while the connection worker keeps one of them for good.
+void tst_Startup::panelShowsOnOneCore()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MainWindowProbe(window).receive(EscDefaults::record()); // hangs here without the fix
+        auto *panel = window.findChild<QWidget *>(QStringLiteral("deviceProperties"));
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->styleSheet().contains(QLatin1String("layout_")));
+        QTest::qWait(50); // and it paints
+    }
+    QCOMPARE(pool->maxThreadCount(), 1);
+    pool->setMaxThreadCount(threads);
 }
 
 QTEST_MAIN(tst_Startup)

@@ -37,8 +37,14 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
     connectTicks.store(0);
     refreshPortList();
 
+    // The worker keeps its thread of the global pool for the window's whole
+    // life, so the pool grows by one thread for it. Qt's own parallel work
+    // waits for the pool's threads: on one core the pool has a single thread,
+    // and converting the wiring diagram for the screen would wait for ever.
     workerState.store(0);
-    QThreadPool::globalInstance()->start([this] { connectionWorker(); });
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() + 1);
+    pool->start([this] { connectionWorker(); });
 
     // Bring the controls that depend on these boxes into their cleared state.
     on_checkBox_EnableGyro_stateChanged(0);
@@ -72,6 +78,8 @@ MainWindow::~MainWindow()
     workerState.store(1);
     while (workerState.load() != 2)
         QThread::msleep(10);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() - 1);
     delete ui;
 }
 
