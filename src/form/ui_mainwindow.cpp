@@ -1,5 +1,6 @@
 #include "ui_mainwindow.h"
 
+#include "logolabel.h"
 #include "slotsbyname.h"
 
 #include <QtCore/QtGlobal>
@@ -387,10 +388,10 @@ void Ui_MainWindow::setupTopStrip()
     horizontalLayout->setSpacing(0);
     horizontalLayout->setSizeConstraint(QLayout::SetMaximumSize);
 
-    label_logo = named<QLabel>(centralwidget, "label_logo");
+    label_logo = new LogoLabel(QStringLiteral(":/res/resources/Torvan"), centralwidget);
+    label_logo->setObjectName(QStringLiteral("label_logo"));
     setSizePolicy(label_logo, QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(label_logo, 220, 80);
-    label_logo->setStyleSheet(QString::fromUtf8("image: url(:/res/resources/Torvan.png);"));
     horizontalLayout->addWidget(label_logo);
 
     horizontalSpacer = hSpacer(40, QSizePolicy::Expanding);
