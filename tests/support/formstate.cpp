@@ -6,15 +6,26 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace {
+
+QList<const QWidget *> namedWidgets(const QWidget *root)
+{
+    QList<const QWidget *> named;
+    for (const QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty())
+            named.append(w);
+    }
+    return named;
+}
+
+} // namespace
+
 namespace FormState {
 
 QStringList of(const QWidget *root)
 {
     QStringList state;
-    const auto widgets = root->findChildren<QWidget *>();
-    for (const QWidget *w : widgets) {
-        if (w->objectName().isEmpty())
-            continue;
+    for (const QWidget *w : namedWidgets(root)) {
         QString line = w->objectName() + (w->isHidden() ? " hidden" : "")
                 + (w->isEnabled() ? "" : " disabled") + " tip=" + w->toolTip();
         if (const auto *box = qobject_cast<const QAbstractSpinBox *>(w))
@@ -36,10 +47,7 @@ QStringList of(const QWidget *root)
 QStringList layoutOf(const QWidget *root)
 {
     QStringList layout;
-    const auto widgets = root->findChildren<QWidget *>();
-    for (const QWidget *w : widgets) {
-        if (w->objectName().isEmpty())
-            continue;
+    for (const QWidget *w : namedWidgets(root)) {
         const QRect box = w->geometry();
         layout << QStringLiteral("%1 %2,%3 %4x%5 %6")
                           .arg(w->objectName())
