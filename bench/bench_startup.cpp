@@ -6,7 +6,8 @@
 // CPU time (user + system) and peak resident memory come from the kernel's
 // account of each child when it is reaped (wait4), so they cover the whole
 // process from exec to exit, every thread included. The child's own line
-// gives its CPU time at the moment of the first frame.
+// gives its CPU time and peak resident memory at the moment of the first
+// frame: the tool builds its hidden settings controls after that.
 //
 //   bench_startup [runs] [tool program] [floor program]
 #include <algorithm>
@@ -41,6 +42,7 @@ struct Run
     double cpuTotalMs = 0;  // user + system, exec to exit
     double cpuAtFrameMs = 0; // user + system when the first frame was out
     double wallToFrameMs = 0;
+    double rssAtFrameMiB = 0; // peak so far, when the first frame was out
     double peakRssMiB = 0;
 };
 
@@ -151,6 +153,7 @@ bool runOnce(const std::string &program, const std::vector<std::string> &env, Ru
     }
     run.cpuTotalMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     run.wallToFrameMs = frameAt - started;
+    run.rssAtFrameMiB = double(maxRssKiB) / 1024.0;
     run.peakRssMiB = double(usage.ru_maxrss) / 1024.0;
     return true;
 }
@@ -202,7 +205,7 @@ int main(int argc, char **argv)
     std::printf("bench_startup: process start to the first painted frame, then quit;\n"
                 "  %d runs of each, alternating, QT_QPA_PLATFORM=offscreen; medians\n",
                 runs);
-    std::printf("  %-26s %9s %9s %7s\n", "", "tool", "floor", "ratio");
+    std::printf("  %-31s %9s %9s %7s\n", "", "tool", "floor", "ratio");
     struct Row
     {
         const char *name;
@@ -213,14 +216,15 @@ int main(int argc, char **argv)
         { "CPU, to first frame (ms)", &Run::cpuAtFrameMs, CpuTarget },
         { "CPU, exec to exit (ms)", &Run::cpuTotalMs, 0 },
         { "wall, to first frame (ms)", &Run::wallToFrameMs, 0 },
-        { "peak RSS (MiB)", &Run::peakRssMiB, RssTarget },
+        { "peak RSS, to first frame (MiB)", &Run::rssAtFrameMiB, 0 },
+        { "peak RSS, exec to exit (MiB)", &Run::peakRssMiB, RssTarget },
     };
     bool allMet = true;
     for (const Row &row : rows) {
         const double toolMedian = medianOf(toolRuns, row.field);
         const double floorMedian = medianOf(floorRuns, row.field);
         const double ratio = toolMedian / floorMedian;
-        std::printf("  %-26s %9.1f %9.1f %7.2f", row.name, toolMedian, floorMedian, ratio);
+        std::printf("  %-31s %9.1f %9.1f %7.2f", row.name, toolMedian, floorMedian, ratio);
         if (row.target > 0) {
             const bool met = ratio <= row.target;
             allMet = allMet && met;

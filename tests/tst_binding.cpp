@@ -1,6 +1,7 @@
 // The binding of the settings form to the working copy of the ESC's record:
 // what a load shows, what each control stores, what a round trip returns to
 // the ESC, the dependent controls, and loading from the connection worker.
+#include "formstate.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "recordbytes.h"
@@ -668,36 +669,6 @@ void tst_Binding::deviceTextShownLiterally()
     QCOMPARE(label->text(), version);
 }
 
-namespace {
-
-// Everything a load can change, as text, to compare two forms.
-QStringList formState(const QWidget *root)
-{
-    QStringList state;
-    const auto widgets = root->findChildren<QWidget *>();
-    for (const QWidget *w : widgets) {
-        if (w->objectName().isEmpty())
-            continue;
-        QString line = w->objectName() + (w->isHidden() ? " hidden" : "")
-                + (w->isEnabled() ? "" : " disabled") + " tip=" + w->toolTip();
-        if (const auto *box = qobject_cast<const QAbstractSpinBox *>(w))
-            line += " text=" + box->text();
-        else if (const auto *check = qobject_cast<const QCheckBox *>(w))
-            line += check->isChecked() ? " checked" : " unchecked";
-        else if (const auto *list = qobject_cast<const QComboBox *>(w))
-            line += QStringLiteral(" %1/%2").arg(list->currentIndex()).arg(list->count());
-        else if (const auto *label = qobject_cast<const QLabel *>(w))
-            line += " text=" + label->text();
-        else
-            line += " style=" + w->styleSheet();
-        state << line;
-    }
-    state.sort();
-    return state;
-}
-
-} // namespace
-
 void tst_Binding::loadFromWorkerThread()
 {
     SettingsRecord received = sampleRecord();
@@ -714,7 +685,7 @@ void tst_Binding::loadFromWorkerThread()
     // The worker only posted its calls: nothing has reached the form yet.
     QVERIFY(widget<QWidget>("deviceProperties")->isHidden());
 
-    QTRY_COMPARE(formState(window.get()), formState(&reference));
+    QTRY_COMPARE(FormState::of(window.get()), FormState::of(&reference));
     QTRY_VERIFY(!saveEnabled());
     QCOMPARE(probe->workingSettings(), MainWindowProbe(reference).workingSettings());
 }

@@ -1,10 +1,11 @@
 // The main window's form: the limits of every value a user can write to the
 // ESC, the widget kinds the rest of the program relies on by name, the boxes
-// of the settings panel where the wiring diagram expects them, and the
-// by-name connection made only once the form is complete, which warns only
-// about misnamed slots.
+// of the settings panel where the wiring diagram expects them, the order Tab
+// takes, and the by-name connection made only once the form is complete,
+// which warns only about misnamed slots.
 #include "ui_mainwindow.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void panelBoxesKeepTheirPlaces();
     void panelBoxesStayApart();
     void statusStandsApartFromItsCaption();
+    void tabFollowsTheForm();
     void slotsConnectAfterBuild();
     void onlyMisnamedSlotsWarn();
 
@@ -246,6 +248,38 @@ void tst_Form::statusStandsApartFromItsCaption()
     QVERIFY(ui->label_connectionStatus->alignment() & Qt::AlignRight);
     const int gap = textStart - captionEnd - 1;
     QVERIFY2(gap >= 6, qPrintable(QString::number(gap)));
+}
+
+// Tab goes from the toolbar to the connection area, then down the panel's
+// boxes, then to the console, though the toolbar and the panel are built last.
+void tst_Form::tabFollowsTheForm()
+{
+    const QStringList expected = {
+        "checkBox_EnableKeyboardControls", "spinBox_keyboardSpeed", "pushButton_saveSettings",
+        "pushButton_resetDefaults", "pushButton_setupWizard", "pushButton_autoConnect",
+        "pushButton_manualConnect", "comboBox_serialPorts", "button_refresh",
+        "doubleSpinBox_motorACurrent", "checkBox_motorAInvert", "doubleSpinBox_motorBCurrent",
+        "checkBox_motorBInvert", "checkBox_swapLR", "comboBox_ReceiverMode", "spinBox_Deadzone",
+        "checkBox_EnableMixing", "comboBox_ControlSource1", "checkBox_Control1Invert",
+        "comboBox_ControlSource2", "checkBox_Control2Invert", "comboBox_AuxOutControlSource",
+        "comboBox_DisarmControlSource", "comboBox_IMUDisableControlSource",
+        "spinBox_TempThrottleStart", "spinBox_TempEstGain", "spinBox_TempThrottleRate",
+        "spinBox_BeepVolume", "spinBox_IMUSampleRate", "checkBox_EnableAutoInvert",
+        "spinBox_autoInvertDelay", "spinBox_AccelAxis", "checkBox_EnableGyro",
+        "pushButton_autoSetIMUAxis", "pushButton_caliubrateIMU", "checkBox_GyroInvert",
+        "spinBox_GyroSensitivity", "spinBox_GyroAxis", "spinBox_PIDK", "spinBox_PIDI",
+        "spinBox_PIDILim", "spinBox_PIDD", "pushButton_gyroDefaults", "ConsoleOut",
+    };
+    QStringList order;
+    QWidget *first = ui->checkBox_EnableKeyboardControls;
+    QWidget *widget = first;
+    do {
+        // A spin box's line edit follows it in the chain; Tab stops at the box.
+        if (widget->focusPolicy() != Qt::NoFocus && !qobject_cast<QLineEdit *>(widget))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QCOMPARE(order, expected);
 }
 
 void tst_Form::slotsConnectAfterBuild()

@@ -15,7 +15,9 @@ int main(int argc, char *argv[])
     QTranslator translator;
     TranslationLookup::install(app, translator, QLocale::system().uiLanguages());
 
-    MainWindow window;
+    // The toolbar and the settings panel start hidden: they are built once
+    // the window is on the screen.
+    MainWindow window(MainWindow::SettingsBuild::AfterFirstFrame);
     // Start-up measurement only (bench/bench_startup): report and quit once
     // the window has painted its first frame.
     if (qEnvironmentVariableIsSet("COMPANION_QUIT_AFTER_FIRST_FRAME"))

@@ -1,5 +1,6 @@
 // MainWindow: construction and teardown of the window and its members.
 #include "mainwindow.h"
+#include "afterfirstframe.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -12,9 +13,49 @@
 static_assert(sizeof(float) == 4 && sizeof(std::atomic<float>) == 4,
               "the drive values are the 8-byte payload of a drive packet");
 
-MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
+MainWindow::MainWindow(SettingsBuild build) : QMainWindow(nullptr), ui(new Ui::MainWindow)
 {
-    ui->setupUi(this);
+    ui->setupWindow(this);
+    // The window itself takes the arrow keys; it heads the tab order.
+    setFocusPolicy(Qt::StrongFocus);
+
+    // Nothing can be edited before the ESC has sent its record.
+    ui->deviceProperties->hide();
+    ui->deviceProperties->installEventFilter(this);
+    ui->widget_toolbarControls->hide();
+
+    if (build == SettingsBuild::AtOnce)
+        buildSettings();
+    else
+        settingsLater = std::make_unique<AfterFirstFrame>(this, [this] { buildSettings(); });
+
+    connectTicks.store(0);
+    refreshPortList();
+
+    // The worker keeps its thread of the global pool for the window's whole
+    // life, so the pool grows by one thread for it. Qt's own parallel work
+    // waits for the pool's threads: on one core the pool has a single thread,
+    // and converting the wiring diagram for the screen would wait for ever.
+    workerState.store(0);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() + 1);
+    pool->start([this] { connectionWorker(); });
+
+    sourceListsUpdating = false;
+    driveValues[0].store(0.0f);
+    driveValues[1].store(0.0f);
+    // wasDriving starts false by its initialiser; it belongs to the worker now.
+
+    connect(&deviceManager, &DeviceManager::portLost, this, &MainWindow::onPortLost);
+    reconnectWatch.setHandler(
+            [this](const QSerialPortInfo &adapter) { return reconnectTo(adapter); });
+    setUpFileMenus();
+}
+
+// The toolbar's controls and the settings panel, in their cleared state.
+void MainWindow::buildSettings()
+{
+    ui->setupSettings(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
     // Check boxes have no checkStateChanged signal before Qt 6.7, so the by-name
     // connection finds nothing: route stateChanged to the same slot instead.
@@ -23,32 +64,15 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
     });
 #endif
 
-    // Nothing can be edited before the ESC has sent its record.
-    ui->deviceProperties->hide();
-    ui->deviceProperties->installEventFilter(this);
-    ui->widget_toolbarControls->hide();
-
     // The item index is the record's receiver-mode value. Adding the first
     // item selects it, which builds the PPM source lists and diagram.
     ui->comboBox_ReceiverMode->addItem(tr("PPM (standard)"));
     ui->comboBox_ReceiverMode->addItem(tr("SBUS (Inverted - FRSKY)"));
     ui->comboBox_ReceiverMode->addItem(tr("SBUS (Normal - FUTABA)"));
 
-    connectTicks.store(0);
-    refreshPortList();
-
-    workerState.store(0);
-    QThreadPool::globalInstance()->start([this] { connectionWorker(); });
-
     // Bring the controls that depend on these boxes into their cleared state.
     on_checkBox_EnableGyro_stateChanged(0);
     on_checkBox_EnableMixing_stateChanged(0);
-
-    sourceListsUpdating = false;
-    setFocusPolicy(Qt::StrongFocus); // the window itself takes the arrow keys
-    driveValues[0].store(0.0f);
-    driveValues[1].store(0.0f);
-    // wasDriving starts false by its initialiser; it belongs to the worker now.
 
     // The controls that start an operation which waits.
     controlLock.setControls({ ui->pushButton_saveSettings, ui->pushButton_resetDefaults,
@@ -56,22 +80,20 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
                               ui->pushButton_autoSetIMUAxis, ui->pushButton_setupWizard,
                               ui->pushButton_autoConnect, ui->pushButton_manualConnect,
                               ui->button_refresh, ui->comboBox_serialPorts });
-    connect(&deviceManager, &DeviceManager::portLost, this, &MainWindow::onPortLost);
-    reconnectWatch.setHandler(
-            [this](const QSerialPortInfo &adapter) { return reconnectTo(adapter); });
-    setUpFileMenus();
-
     ui->pushButton_saveSettings->setEnabled(false);
 }
 
 MainWindow::~MainWindow()
 {
+    settingsLater.reset(); // a window on its way out builds nothing more
     // Close first, so a drive packet the worker is about to ask for finds the
     // port closed; then stop the worker before any member goes away.
     deviceManager.closePort();
     workerState.store(1);
     while (workerState.load() != 2)
         QThread::msleep(10);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() - 1);
     delete ui;
 }
 

@@ -14,6 +14,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class AfterFirstFrame;
 
 QT_BEGIN_NAMESPACE
 class QCloseEvent;
@@ -36,7 +39,12 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow();
+    // When the toolbar's controls and the settings panel's boxes are built.
+    // Both start hidden, so the program builds them after its first frame;
+    // AtOnce gives a window that is whole as soon as it is constructed.
+    enum class SettingsBuild { AtOnce, AfterFirstFrame };
+
+    explicit MainWindow(SettingsBuild build = SettingsBuild::AtOnce);
     ~MainWindow() override;
 
     DeviceManager &device() { return deviceManager; }
@@ -103,6 +111,7 @@ private:
     friend class MainWindowProbe; // tests reach the window's state through it
 
     // Application shell
+    void buildSettings();
     void connectionWorker();
     bool runConnectionStep();
     SettingsRecord takeReceivedSettings();
@@ -216,6 +225,7 @@ private:
 
     std::atomic<int> workerState { 0 }; // 0 running, 1 stop requested, 2 stopped
     Ui::MainWindow *ui;
+    std::unique_ptr<AfterFirstFrame> settingsLater; // builds the settings, unless built
     QList<QSerialPortInfo> portList;
     DeviceManager deviceManager;
     QMutex settingsMutex; // guards workingSettings and escRecord between GUI and worker

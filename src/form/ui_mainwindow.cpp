@@ -1,10 +1,13 @@
 #include "ui_mainwindow.h"
 
+#include "logolabel.h"
 #include "slotsbyname.h"
 
 #include <QtCore/QtGlobal>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
+
+#include <functional>
 
 namespace {
 
@@ -265,16 +268,56 @@ void connectSlotsByName(QMainWindow *window)
 
 void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
 {
+    setupWindow(MainWindow);
+    setupSettings(MainWindow);
+}
+
+void Ui_MainWindow::setupWindow(QMainWindow *MainWindow)
+{
     if (MainWindow->objectName().isEmpty())
         MainWindow->setObjectName("MainWindow");
     MainWindow->resize(997, 873);
     setupCentral(MainWindow);
     setupMenuAndStatusBar(MainWindow);
+    retranslateWindow(MainWindow);
+}
 
-    retranslateUi(MainWindow);
+void Ui_MainWindow::setupSettings(QMainWindow *MainWindow)
+{
+    setupToolbarControls();
+    setupPanelContents();
+    retranslateSettings();
     fitToTexts();
+    followLayoutInTabOrder();
 
     connectSlotsByName(MainWindow);
+}
+
+bool Ui_MainWindow::hasSettings() const
+{
+    return pushButton_saveSettings != nullptr;
+}
+
+// Tab goes through the controls in the order they stand in the form (the
+// toolbar, the connection area, the panel's boxes, the console), however
+// late a part of it was built.
+void Ui_MainWindow::followLayoutInTabOrder()
+{
+    QList<QWidget *> order;
+    const std::function<void(QWidget *)> collect = [&](QWidget *parent) {
+        for (QObject *child : parent->children()) {
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (!widget || widget->isWindow())
+                continue;
+            if (widget->focusPolicy() != Qt::NoFocus)
+                order.append(widget); // a control's own parts keep their order
+            else
+                collect(widget);
+        }
+    };
+    collect(centralwidget);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 // Sizes that depend on the texts and the font, known once the texts are set.
@@ -345,10 +388,10 @@ void Ui_MainWindow::setupTopStrip()
     horizontalLayout->setSpacing(0);
     horizontalLayout->setSizeConstraint(QLayout::SetMaximumSize);
 
-    label_logo = named<QLabel>(centralwidget, "label_logo");
+    label_logo = new LogoLabel(QStringLiteral(":/res/resources/Torvan"), centralwidget);
+    label_logo->setObjectName(QStringLiteral("label_logo"));
     setSizePolicy(label_logo, QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(label_logo, 220, 80);
-    label_logo->setStyleSheet(QString::fromUtf8("image: url(:/res/resources/Torvan.png);"));
     horizontalLayout->addWidget(label_logo);
 
     horizontalSpacer = hSpacer(40, QSizePolicy::Expanding);
@@ -356,7 +399,6 @@ void Ui_MainWindow::setupTopStrip()
 
     widget_toolbarControls = named<QWidget>(centralwidget, "widget_toolbarControls");
     widget_toolbarControls->setMinimumSize(QSize(toolbarSize.width() + 1, 0));
-    setupToolbarControls();
     horizontalLayout->addWidget(widget_toolbarControls);
 
     horizontalSpacer_2 = hSpacer(10, QSizePolicy::Fixed);
@@ -458,9 +500,13 @@ void Ui_MainWindow::setupDeviceProperties()
     deviceProperties = named<QWidget>(centralwidget, "deviceProperties");
     setSizePolicy(deviceProperties, QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFixedSize(deviceProperties, 975, 590);
+}
+
+void Ui_MainWindow::setupPanelContents()
+{
     // The wiring diagram is the background of the panel's style sheet. The
     // window names the picture once the panel is shown, so that a panel that
-    // stays hidden decodes none; the sheet is there from the start all the
+    // stays hidden decodes none; the sheet is there before the boxes all the
     // same, because the widgets on the panel take their sizes from the style
     // a style sheet gives them.
     deviceProperties->setStyleSheet(QStringLiteral("QWidget #deviceProperties { }"));
@@ -706,15 +752,27 @@ void Ui_MainWindow::setupMenuAndStatusBar(QMainWindow *MainWindow)
 
 void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
 {
+    retranslateWindow(MainWindow);
+    if (hasSettings())
+        retranslateSettings();
+}
+
+void Ui_MainWindow::retranslateWindow(QMainWindow *MainWindow)
+{
     MainWindow->setWindowTitle(
             QCoreApplication::translate("MainWindow", "TorvanESC Companion Tool V0.2.0"));
     label_logo->setText(QString());
-    retranslateToolbarAndConnection();
+    retranslateConnection();
+}
+
+void Ui_MainWindow::retranslateSettings()
+{
+    retranslateToolbar();
     retranslateDevicePanel();
     retranslateEscAndGyroSettings();
 }
 
-void Ui_MainWindow::retranslateToolbarAndConnection()
+void Ui_MainWindow::retranslateToolbar()
 {
     checkBox_EnableKeyboardControls->setText(
             QCoreApplication::translate("MainWindow", "Enable Keyboard Control"));
@@ -723,6 +781,10 @@ void Ui_MainWindow::retranslateToolbarAndConnection()
             QCoreApplication::translate("MainWindow", "Write settings to ESC"));
     pushButton_resetDefaults->setText(QCoreApplication::translate("MainWindow", "Reset Defaults"));
     pushButton_setupWizard->setText(QCoreApplication::translate("MainWindow", "Setup Wizard"));
+}
+
+void Ui_MainWindow::retranslateConnection()
+{
     pushButton_autoConnect->setText(QCoreApplication::translate("MainWindow", "Auto Connect"));
     pushButton_manualConnect->setText(QCoreApplication::translate("MainWindow", "Manual Connect"));
     button_refresh->setText(QCoreApplication::translate("MainWindow", "\u27f3"));

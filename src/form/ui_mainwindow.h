@@ -25,167 +25,178 @@
 class Ui_MainWindow
 {
 public:
-    QWidget *centralwidget;
-    QGridLayout *gridLayout;
-    QVBoxLayout *verticalLayout;
+    QWidget *centralwidget = nullptr;
+    QGridLayout *gridLayout = nullptr;
+    QVBoxLayout *verticalLayout = nullptr;
 
     // Top strip
-    QHBoxLayout *horizontalLayout;
-    QLabel *label_logo;
-    QSpacerItem *horizontalSpacer;
-    QWidget *widget_toolbarControls;
-    QSpacerItem *horizontalSpacer_2;
-    QFrame *line_3;
+    QHBoxLayout *horizontalLayout = nullptr;
+    QLabel *label_logo = nullptr;
+    QSpacerItem *horizontalSpacer = nullptr;
+    QWidget *widget_toolbarControls = nullptr;
+    QSpacerItem *horizontalSpacer_2 = nullptr;
+    QFrame *line_3 = nullptr;
 
     // Toolbar controls
-    QWidget *gridLayoutWidget;
-    QGridLayout *gridLayout_7;
-    QVBoxLayout *verticalLayout_7;
-    QCheckBox *checkBox_EnableKeyboardControls;
-    QHBoxLayout *horizontalLayout_8;
-    QLabel *Speed;
-    QSpinBox *spinBox_keyboardSpeed;
-    QSpacerItem *horizontalSpacer_3;
-    QVBoxLayout *verticalLayout_6;
-    QPushButton *pushButton_saveSettings;
-    QPushButton *pushButton_resetDefaults;
-    QPushButton *pushButton_setupWizard;
+    QWidget *gridLayoutWidget = nullptr;
+    QGridLayout *gridLayout_7 = nullptr;
+    QVBoxLayout *verticalLayout_7 = nullptr;
+    QCheckBox *checkBox_EnableKeyboardControls = nullptr;
+    QHBoxLayout *horizontalLayout_8 = nullptr;
+    QLabel *Speed = nullptr;
+    QSpinBox *spinBox_keyboardSpeed = nullptr;
+    QSpacerItem *horizontalSpacer_3 = nullptr;
+    QVBoxLayout *verticalLayout_6 = nullptr;
+    QPushButton *pushButton_saveSettings = nullptr;
+    QPushButton *pushButton_resetDefaults = nullptr;
+    QPushButton *pushButton_setupWizard = nullptr;
 
     // Connection area
-    QGridLayout *gridLayout_2;
-    QPushButton *pushButton_autoConnect;
-    QPushButton *pushButton_manualConnect;
-    QComboBox *comboBox_serialPorts;
-    QToolButton *button_refresh;
-    QLabel *label_connectionStatus;
-    QLabel *label_serialPortStatus;
+    QGridLayout *gridLayout_2 = nullptr;
+    QPushButton *pushButton_autoConnect = nullptr;
+    QPushButton *pushButton_manualConnect = nullptr;
+    QComboBox *comboBox_serialPorts = nullptr;
+    QToolButton *button_refresh = nullptr;
+    QLabel *label_connectionStatus = nullptr;
+    QLabel *label_serialPortStatus = nullptr;
 
-    QFrame *line_2;
-    QGridLayout *gridLayout_5;
-    QWidget *deviceProperties;
-    QSpacerItem *verticalSpacer;
-    QTextEdit *ConsoleOut;
-    QFrame *line;
+    QFrame *line_2 = nullptr;
+    QGridLayout *gridLayout_5 = nullptr;
+    QWidget *deviceProperties = nullptr;
+    QSpacerItem *verticalSpacer = nullptr;
+    QTextEdit *ConsoleOut = nullptr;
+    QFrame *line = nullptr;
 
     // Motor A
-    QWidget *verticalLayoutWidget;
-    QVBoxLayout *verticalLayout_2;
-    QHBoxLayout *horizontalLayout_2;
-    QLabel *label;
-    QDoubleSpinBox *doubleSpinBox_motorACurrent;
-    QHBoxLayout *horizontalLayout_3;
-    QLabel *label_2;
-    QSpacerItem *horizontalSpacer_4;
-    QCheckBox *checkBox_motorAInvert;
-    QSpacerItem *horizontalSpacer_5;
+    QWidget *verticalLayoutWidget = nullptr;
+    QVBoxLayout *verticalLayout_2 = nullptr;
+    QHBoxLayout *horizontalLayout_2 = nullptr;
+    QLabel *label = nullptr;
+    QDoubleSpinBox *doubleSpinBox_motorACurrent = nullptr;
+    QHBoxLayout *horizontalLayout_3 = nullptr;
+    QLabel *label_2 = nullptr;
+    QSpacerItem *horizontalSpacer_4 = nullptr;
+    QCheckBox *checkBox_motorAInvert = nullptr;
+    QSpacerItem *horizontalSpacer_5 = nullptr;
 
     // Motor B
-    QWidget *verticalLayoutWidget_2;
-    QVBoxLayout *verticalLayout_3;
-    QHBoxLayout *horizontalLayout_4;
-    QLabel *label_3;
-    QDoubleSpinBox *doubleSpinBox_motorBCurrent;
-    QHBoxLayout *horizontalLayout_5;
-    QLabel *label_4;
-    QSpacerItem *horizontalSpacer_6;
-    QCheckBox *checkBox_motorBInvert;
-    QSpacerItem *horizontalSpacer_7;
+    QWidget *verticalLayoutWidget_2 = nullptr;
+    QVBoxLayout *verticalLayout_3 = nullptr;
+    QHBoxLayout *horizontalLayout_4 = nullptr;
+    QLabel *label_3 = nullptr;
+    QDoubleSpinBox *doubleSpinBox_motorBCurrent = nullptr;
+    QHBoxLayout *horizontalLayout_5 = nullptr;
+    QLabel *label_4 = nullptr;
+    QSpacerItem *horizontalSpacer_6 = nullptr;
+    QCheckBox *checkBox_motorBInvert = nullptr;
+    QSpacerItem *horizontalSpacer_7 = nullptr;
 
     // Swap left/right
-    QWidget *layoutWidget;
-    QHBoxLayout *horizontalLayout_7;
-    QLabel *label_swapLR;
-    QSpacerItem *horizontalSpacer_8;
-    QCheckBox *checkBox_swapLR;
-    QSpacerItem *horizontalSpacer_9;
+    QWidget *layoutWidget = nullptr;
+    QHBoxLayout *horizontalLayout_7 = nullptr;
+    QLabel *label_swapLR = nullptr;
+    QSpacerItem *horizontalSpacer_8 = nullptr;
+    QCheckBox *checkBox_swapLR = nullptr;
+    QSpacerItem *horizontalSpacer_9 = nullptr;
 
     // ESC info
-    QWidget *gridLayoutWidget_3;
-    QGridLayout *gridLayout_6;
-    QLabel *label_19;
-    QLabel *label_29;
-    QLabel *label_ESCType;
-    QLabel *label_30;
-    QLabel *label_FirmwareVersion;
+    QWidget *gridLayoutWidget_3 = nullptr;
+    QGridLayout *gridLayout_6 = nullptr;
+    QLabel *label_19 = nullptr;
+    QLabel *label_29 = nullptr;
+    QLabel *label_ESCType = nullptr;
+    QLabel *label_30 = nullptr;
+    QLabel *label_FirmwareVersion = nullptr;
 
     // Receiver settings
-    QWidget *verticalLayoutWidget_4;
-    QVBoxLayout *verticalLayout_5;
-    QGridLayout *gridLayout_11;
-    QLabel *label_20;
-    QLabel *label_14;
-    QComboBox *comboBox_ReceiverMode;
-    QLabel *label_25;
-    QSpinBox *spinBox_Deadzone;
-    QLabel *label_21;
-    QCheckBox *checkBox_EnableMixing;
-    QGridLayout *gridLayout_12;
-    QLabel *label_Control1Source;
-    QComboBox *comboBox_ControlSource1;
-    QLabel *label_Control1Invert;
-    QCheckBox *checkBox_Control1Invert;
-    QLabel *label_Control2Source;
-    QComboBox *comboBox_ControlSource2;
-    QLabel *label_Control2Invert;
-    QCheckBox *checkBox_Control2Invert;
-    QGridLayout *gridLayout_sbusExtraChannels;
-    QLabel *label_22;
-    QComboBox *comboBox_AuxOutControlSource;
-    QLabel *label_23;
-    QComboBox *comboBox_DisarmControlSource;
-    QLabel *label_35;
-    QComboBox *comboBox_IMUDisableControlSource;
-    QSpacerItem *verticalSpacer_2;
+    QWidget *verticalLayoutWidget_4 = nullptr;
+    QVBoxLayout *verticalLayout_5 = nullptr;
+    QGridLayout *gridLayout_11 = nullptr;
+    QLabel *label_20 = nullptr;
+    QLabel *label_14 = nullptr;
+    QComboBox *comboBox_ReceiverMode = nullptr;
+    QLabel *label_25 = nullptr;
+    QSpinBox *spinBox_Deadzone = nullptr;
+    QLabel *label_21 = nullptr;
+    QCheckBox *checkBox_EnableMixing = nullptr;
+    QGridLayout *gridLayout_12 = nullptr;
+    QLabel *label_Control1Source = nullptr;
+    QComboBox *comboBox_ControlSource1 = nullptr;
+    QLabel *label_Control1Invert = nullptr;
+    QCheckBox *checkBox_Control1Invert = nullptr;
+    QLabel *label_Control2Source = nullptr;
+    QComboBox *comboBox_ControlSource2 = nullptr;
+    QLabel *label_Control2Invert = nullptr;
+    QCheckBox *checkBox_Control2Invert = nullptr;
+    QGridLayout *gridLayout_sbusExtraChannels = nullptr;
+    QLabel *label_22 = nullptr;
+    QComboBox *comboBox_AuxOutControlSource = nullptr;
+    QLabel *label_23 = nullptr;
+    QComboBox *comboBox_DisarmControlSource = nullptr;
+    QLabel *label_35 = nullptr;
+    QComboBox *comboBox_IMUDisableControlSource = nullptr;
+    QSpacerItem *verticalSpacer_2 = nullptr;
 
     // ESC settings and gyroscope settings
-    QWidget *verticalLayoutWidget_3;
-    QVBoxLayout *verticalLayout_4;
-    QGridLayout *gridLayout_3;
-    QLabel *label_15;
-    QLabel *label_17;
-    QDoubleSpinBox *spinBox_TempThrottleStart;
-    QLabel *label_18;
-    QDoubleSpinBox *spinBox_TempEstGain;
-    QLabel *label_24;
-    QDoubleSpinBox *spinBox_TempThrottleRate;
-    QLabel *label_7;
-    QDoubleSpinBox *spinBox_BeepVolume;
-    QLabel *label_9;
-    QDoubleSpinBox *spinBox_IMUSampleRate;
-    QLabel *label_8;
-    QCheckBox *checkBox_EnableAutoInvert;
-    QLabel *label_11;
-    QDoubleSpinBox *spinBox_autoInvertDelay;
-    QLabel *label_31;
-    QDoubleSpinBox *spinBox_AccelAxis;
-    QLabel *label_10;
-    QCheckBox *checkBox_EnableGyro;
-    QHBoxLayout *horizontalLayout_6;
-    QPushButton *pushButton_autoSetIMUAxis;
-    QPushButton *pushButton_caliubrateIMU;
-    QGridLayout *gridLayout_4;
-    QLabel *label_GyroSettings;
-    QLabel *label_34;
-    QCheckBox *checkBox_GyroInvert;
-    QLabel *label_32;
-    QDoubleSpinBox *spinBox_GyroSensitivity;
-    QLabel *label_33;
-    QDoubleSpinBox *spinBox_GyroAxis;
-    QLabel *label_13;
-    QDoubleSpinBox *spinBox_PIDK;
-    QLabel *label_26;
-    QDoubleSpinBox *spinBox_PIDI;
-    QLabel *label_27;
-    QDoubleSpinBox *spinBox_PIDILim;
-    QLabel *label_28;
-    QDoubleSpinBox *spinBox_PIDD;
-    QPushButton *pushButton_gyroDefaults;
+    QWidget *verticalLayoutWidget_3 = nullptr;
+    QVBoxLayout *verticalLayout_4 = nullptr;
+    QGridLayout *gridLayout_3 = nullptr;
+    QLabel *label_15 = nullptr;
+    QLabel *label_17 = nullptr;
+    QDoubleSpinBox *spinBox_TempThrottleStart = nullptr;
+    QLabel *label_18 = nullptr;
+    QDoubleSpinBox *spinBox_TempEstGain = nullptr;
+    QLabel *label_24 = nullptr;
+    QDoubleSpinBox *spinBox_TempThrottleRate = nullptr;
+    QLabel *label_7 = nullptr;
+    QDoubleSpinBox *spinBox_BeepVolume = nullptr;
+    QLabel *label_9 = nullptr;
+    QDoubleSpinBox *spinBox_IMUSampleRate = nullptr;
+    QLabel *label_8 = nullptr;
+    QCheckBox *checkBox_EnableAutoInvert = nullptr;
+    QLabel *label_11 = nullptr;
+    QDoubleSpinBox *spinBox_autoInvertDelay = nullptr;
+    QLabel *label_31 = nullptr;
+    QDoubleSpinBox *spinBox_AccelAxis = nullptr;
+    QLabel *label_10 = nullptr;
+    QCheckBox *checkBox_EnableGyro = nullptr;
+    QHBoxLayout *horizontalLayout_6 = nullptr;
+    QPushButton *pushButton_autoSetIMUAxis = nullptr;
+    QPushButton *pushButton_caliubrateIMU = nullptr;
+    QGridLayout *gridLayout_4 = nullptr;
+    QLabel *label_GyroSettings = nullptr;
+    QLabel *label_34 = nullptr;
+    QCheckBox *checkBox_GyroInvert = nullptr;
+    QLabel *label_32 = nullptr;
+    QDoubleSpinBox *spinBox_GyroSensitivity = nullptr;
+    QLabel *label_33 = nullptr;
+    QDoubleSpinBox *spinBox_GyroAxis = nullptr;
+    QLabel *label_13 = nullptr;
+    QDoubleSpinBox *spinBox_PIDK = nullptr;
+    QLabel *label_26 = nullptr;
+    QDoubleSpinBox *spinBox_PIDI = nullptr;
+    QLabel *label_27 = nullptr;
+    QDoubleSpinBox *spinBox_PIDILim = nullptr;
+    QLabel *label_28 = nullptr;
+    QDoubleSpinBox *spinBox_PIDD = nullptr;
+    QPushButton *pushButton_gyroDefaults = nullptr;
 
-    QMenuBar *menubar;
-    QStatusBar *statusbar;
+    QMenuBar *menubar = nullptr;
+    QStatusBar *statusbar = nullptr;
 
+    // The whole form at once.
     void setupUi(QMainWindow *MainWindow);
     void retranslateUi(QMainWindow *MainWindow);
+
+    // The form in two steps, so the window can be on the screen before the
+    // parts that start hidden are built. setupWindow builds all but the
+    // toolbar's controls and the settings panel's boxes: their carriers,
+    // widget_toolbarControls and deviceProperties, are there but empty, and
+    // every widget inside them is null. setupSettings fills them, fits them to
+    // their texts and then connects the window's slots by name, all of them.
+    void setupWindow(QMainWindow *MainWindow);
+    void setupSettings(QMainWindow *MainWindow);
+    bool hasSettings() const;
 
 private:
     void setupCentral(QMainWindow *MainWindow);
@@ -194,6 +205,7 @@ private:
     void setupConnectionArea();
     void setupConsole();
     void setupDeviceProperties();
+    void setupPanelContents();
     void setupMotorGroups();
     void setupSwapGroup();
     void setupEscInfo();
@@ -201,8 +213,12 @@ private:
     void setupEscAndGyroSettings();
     void setupMenuAndStatusBar(QMainWindow *MainWindow);
     void fitToTexts();
+    void followLayoutInTabOrder();
 
-    void retranslateToolbarAndConnection();
+    void retranslateWindow(QMainWindow *MainWindow);
+    void retranslateSettings();
+    void retranslateConnection();
+    void retranslateToolbar();
     void retranslateDevicePanel();
     void retranslateEscAndGyroSettings();
 };
