@@ -22,15 +22,14 @@ public:
     ~AfterFirstFrame() override;
     Q_DISABLE_COPY_MOVE(AfterFirstFrame)
 
-    // Runs the step now unless it has run already.
-    void runNow();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void customEvent(QEvent *event) override;
 
 private:
     bool needsStepFirst(const QObject *receiver, const QEvent *event) const;
+    // Runs the step now unless it has run already.
+    void runNow();
 
     QWidget *window;
     std::function<void()> step;
