@@ -326,7 +326,7 @@ void Soak::editAndSave(bool noise)
     save();
     waitFor([&] { return !probe->ui().pushButton_saveSettings->isEnabled(); }, "Save to lock");
     settle();
-    checkWrites(first, 2);
+    checkWrites(first, 1);
     pendingTexts << "ESC settings write OK...";
     esc().setNoise(false);
     esc().setSplitAnswers(0);
@@ -342,7 +342,7 @@ void Soak::lateAcknowledgement()
     save();
     waitFor([&] { return !probe->ui().pushButton_saveSettings->isEnabled(); }, "Save to lock");
     QTest::qWait(400); // every late answer is in
-    checkWrites(first, 3);
+    checkWrites(first, 2);
     esc().setAnswerDelay(0);
     // Each write still in flight when the first ack ended the loop is
     // acknowledged too.
@@ -361,10 +361,18 @@ void Soak::missingAcknowledgement()
     waitFor([&] { return answerer.pending() == 0 && !QApplication::activeModalWidget(); },
             "the write failure box");
     const auto seen = answerer.seen();
-    if (seen.isEmpty() || seen.constLast().text != "ERROR settings write failed...")
+    if (seen.isEmpty() || !seen.constLast().text.startsWith("ERROR settings write failed..."))
         fail(QStringLiteral("no write failure box"));
-    checkWrites(first, 6);
+    pendingTexts << "Write settings: the ESC did not acknowledge; the settings are not saved.";
+    checkWrites(first, 5);
     esc().setAcknowledgeWrites(true);
+    // The edits stay unsaved until a write is acknowledged: try again, as a
+    // person would, so that the next record from the ESC meets no edits.
+    if (!probe->ui().pushButton_saveSettings->isEnabled())
+        fail(QStringLiteral("Save is not enabled after a failed write"));
+    save();
+    waitFor([&] { return !probe->ui().pushButton_saveSettings->isEnabled(); }, "Save to lock");
+    pendingTexts << "ESC settings write OK...";
     esc().clearLog();
 }
 
@@ -439,7 +447,8 @@ void Soak::keyboardBurst()
     esc().clearLog();
 }
 
-// The ESC sends a new record on its own: the form follows, without a console line.
+// The ESC sends a new record on its own: with no edits in the form, the form
+// follows.
 void Soak::recordFromEsc()
 {
     SettingsRecord record = esc().record();

@@ -360,14 +360,9 @@ void tst_Binding::loadThenWriteBack_data()
     beyond.setPIDK(0.12345f);
     beyond.setIMUSampleRate(1000);
     beyond.setGyroSensitivity(0.2f);
-    SettingsRecord adjusted = beyond;
-    adjusted.setTempThrottleStart(30);
-    adjusted.setDeadzone(99);
-    adjusted.setautoInvertDelay(0.001f);
-    adjusted.setPIDK(0.1235f);
-    adjusted.setIMUSampleRate(500);
-    adjusted.setGyroSensitivity(1.0f);
-    QTest::newRow("clamped and rounded") << true << beyond << adjusted;
+    // Showing a value never changes it: the boxes clamp and round what they
+    // show, the record keeps the ESC's bytes.
+    QTest::newRow("clamped and rounded in the boxes") << true << beyond << beyond;
 
     SettingsRecord clampedToShown = sample;
     clampedToShown.setTempThrottleStart(20); // shows 30, which the box already showed
@@ -377,11 +372,7 @@ void tst_Binding::loadThenWriteBack_data()
     wizardFlags.setEnableMixing(1);
     wizardFlags.setmotorAInvert(1);
     wizardFlags.setGyroInvert(1);
-    SettingsRecord formFlags = wizardFlags;
-    formFlags.setEnableMixing(2);
-    formFlags.setmotorAInvert(2);
-    formFlags.setGyroInvert(2);
-    QTest::newRow("flags become the form's 2") << false << wizardFlags << formFlags;
+    QTest::newRow("flags keep the ESC's 1") << false << wizardFlags << wizardFlags;
 }
 
 void tst_Binding::loadThenWriteBack()
@@ -604,10 +595,10 @@ void tst_Binding::unknownSourceIndex_data()
     QTest::addColumn<bool>("listHadSelection");
     QTest::addColumn<QList<int>>("stored"); // the five source fields, in list order
 
-    // Freshly rebuilt lists: the selection fails before any handler listens.
+    // Whether the lists are rebuilt or had a selection, the value the lists
+    // lack is shown as an item of its own and stays in the record.
     QTest::newRow("lists just rebuilt") << false << QList<int>{ 200, 200, 200, 200, 200 };
-    // A selection lost: the handlers see index -1; disarm ignores it.
-    QTest::newRow("lists had a selection") << true << QList<int>{ 255, 255, 255, 200, 255 };
+    QTest::newRow("lists had a selection") << true << QList<int>{ 200, 200, 200, 200, 200 };
 }
 
 void tst_Binding::unknownSourceIndex()
@@ -630,9 +621,17 @@ void tst_Binding::unknownSourceIndex()
             = { now.ControlSource1Sbus(), now.ControlSource2Sbus(), now.AuxOutControlSource(),
                 now.DisarmControlSource(), now.IMUDisableControlSource() };
     QCOMPARE(actual, stored);
-    for (const char *name : SourceLists)
-        QCOMPARE(widget<QComboBox>(name)->currentIndex(), -1);
+    for (const char *name : SourceLists) {
+        QCOMPARE(widget<QComboBox>(name)->currentText(), QStringLiteral("Unknown (200)"));
+        QCOMPARE(widget<QComboBox>(name)->count(), 18);
+    }
     QCOMPARE(now.ControlSource1Ppm(), received.ControlSource1Ppm());
+    QVERIFY(!saveEnabled());
+
+    // Another record in range: the extra item goes.
+    probe->receive(sampleRecord());
+    for (const char *name : SourceLists)
+        QCOMPARE(widget<QComboBox>(name)->count(), 17);
 }
 
 void tst_Binding::disarmLogsChange()
@@ -678,7 +677,7 @@ void tst_Binding::loadFromWorkerThread()
     MainWindow reference;
     MainWindowProbe(reference).receive(received);
 
-    probe->setWorkingSettings(received);
+    probe->setEscRecord(received);
     std::unique_ptr<QThread> worker(QThread::create([this] { probe->loadSettingsFields(); }));
     worker->start();
     QVERIFY(worker->wait(10000));

@@ -32,7 +32,7 @@ class tst_SettingsWrite : public QObject
 private slots:
     void init();
     void cleanup();
-    void acknowledgedWriteSendsTwoPackets();
+    void acknowledgedWriteSendsOnePacket();
     void unacknowledgedWriteFailsAfterFiveAttempts();
     void commandAckIsNotAWriteAck();
     void controlsLockedWhileAWriteWaits();
@@ -74,14 +74,12 @@ void tst_SettingsWrite::cleanup()
     answerer.reset();
 }
 
-// The record a write must carry: the one received plus the edit, with its
-// two set flags as the form stores a checked box (2).
+// The record a write must carry: the one received plus the edit, with the
+// flags as the ESC sent them.
 static SettingsRecord editedRecord()
 {
     SettingsRecord expected = EscDefaults::record();
     expected.setDeadzone(33);
-    expected.setEnableMixing(2);
-    expected.setEnableGyro(2);
     return expected;
 }
 
@@ -91,13 +89,14 @@ std::unique_ptr<ConnectedWindow> tst_SettingsWrite::editedRig()
     rig->window->show();
     if (!rig->connect())
         return nullptr;
-    QTest::qWait(150); // the worker's post-load lock-out of Save
     rig->probe.ui().spinBox_Deadzone->setValue(33);
     rig->esc.clearLog();
     return rig;
 }
 
-void tst_SettingsWrite::acknowledgedWriteSendsTwoPackets()
+// The button's send is the first attempt: one packet, one ack, one console
+// line.
+void tst_SettingsWrite::acknowledgedWriteSendsOnePacket()
 {
     auto rig = editedRig();
     QVERIFY(rig);
@@ -105,11 +104,18 @@ void tst_SettingsWrite::acknowledgedWriteSendsTwoPackets()
 
     rig->probe.ui().pushButton_saveSettings->click(); // returns after the first 250 ms wait
     QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
-    QTRY_COMPARE(rig->esc.countOfType(3), 2);
+    QTRY_COMPARE(rig->esc.countOfType(3), 1);
 
     QCOMPARE(rig->esc.lastSettingsWritten().value(), editedRecord());
+    QCOMPARE(rig->probe.escRecord(), editedRecord());
     QTest::qWait(300); // no further attempt follows an acknowledged one
-    QCOMPARE(rig->esc.countOfType(3), 2);
+    QCOMPARE(rig->esc.countOfType(3), 1);
+    const QStringList lines = rig->consoleLines();
+    QCOMPARE(std::count_if(lines.cbegin(), lines.cend(),
+                           [](const QString &line) {
+                               return line.endsWith(QLatin1String("ESC settings write OK..."));
+                           }),
+             1);
 }
 
 void tst_SettingsWrite::unacknowledgedWriteFailsAfterFiveAttempts()
@@ -122,12 +128,16 @@ void tst_SettingsWrite::unacknowledgedWriteFailsAfterFiveAttempts()
     rig->probe.ui().pushButton_saveSettings->click();
     QCOMPARE(answerer->seen().size(), 1);
     const auto box = answerer->seen().first();
-    QCOMPARE(box.title, QStringLiteral("Setup Wizard"));
-    QCOMPARE(box.text, QStringLiteral("ERROR settings write failed..."));
-    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.title, QStringLiteral("Write settings"));
+    QCOMPARE(box.text, QStringLiteral("ERROR settings write failed...\nThe ESC did not "
+                                      "acknowledge. Check that it is powered and that the port "
+                                      "is the ESC's, then try again."));
+    QCOMPARE(box.icon, QMessageBox::Warning);
     QVERIFY(box.hasParent);
-    QCOMPARE(rig->esc.countOfType(3), 6);
+    QCOMPARE(rig->esc.countOfType(3), 5);
     QVERIFY(rig->probe.ui().pushButton_saveSettings->isEnabled());
+    QVERIFY(hasLine(rig->consoleLines(), "Write settings: the ESC did not acknowledge; the "
+                                         "settings are not saved."));
 
     // Every attempt carries the same record: the last one received plus the edit.
     const SettingsRecord expected = editedRecord();
@@ -177,14 +187,14 @@ void tst_SettingsWrite::controlsLockedWhileAWriteWaits()
 
     QCOMPARE(unlocked, QStringList());
     QCOMPARE(answerer->seen().size(), 1); // the one failure, no wizard
-    QCOMPARE(rig->esc.countOfType(3), 6);
+    QCOMPARE(rig->esc.countOfType(3), 5);
     // Each attempt waited its full 250 ms (the bound leaves room for the
     // emulator reading late).
     QList<std::chrono::steady_clock::time_point> sent;
     for (const auto &frame : rig->esc.receivedFrames())
         if (frame.type == 3)
             sent.append(frame.received);
-    for (int i = 2; i < sent.size(); ++i) {
+    for (int i = 1; i < sent.size(); ++i) {
         const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(sent.at(i)
                                                                                - sent.at(i - 1));
         QVERIFY2(gap.count() >= 200, QByteArray::number(qint64(gap.count())).constData());
@@ -235,7 +245,6 @@ void tst_SettingsWrite::valueTheFormCannotShowIsKept()
     rig.window->show();
     QVERIFY(rig.connect());
     QTRY_VERIFY(rig.consoleLines().last().contains("The ESC reported PIDK as "));
-    QTest::qWait(150); // the worker's post-load lock-out of Save
     QVERIFY(!rig.probe.ui().pushButton_saveSettings->isEnabled());
 
     rig.probe.ui().spinBox_Deadzone->setValue(33);
@@ -299,8 +308,12 @@ void tst_SettingsWrite::resetDefaultsShowsWhatTheEscRestored()
     auto rig = editedRig(); // Deadzone 33, not saved
     QVERIFY(rig);
     rig->esc.setCommandEffect(0, [](SettingsRecord &s) { s = restoredDefaults(); });
+    answerer->clickButtonText(QStringLiteral("Restore")); // the unsaved edit goes
 
     rig->probe.ui().pushButton_resetDefaults->click(); // returns once the record is back
+    QCOMPARE(answerer->seen().size(), 1);
+    QCOMPARE(answerer->seen().first().text,
+             QStringLiteral("Discard your unsaved changes and restore the ESC's defaults?"));
     QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 5);
     QCOMPARE(rig->probe.ui().spinBox_PIDK->value(), 0.03);
     QCOMPARE(rig->probe.ui().spinBox_GyroAxis->value(), 0.0);
@@ -308,7 +321,6 @@ void tst_SettingsWrite::resetDefaultsShowsWhatTheEscRestored()
     QCOMPARE(rig->esc.countOfType(5), 1); // the button sends its command once
 
     // A later Save of another edit keeps what the ESC restored.
-    QTest::qWait(150); // the worker's post-load lock-out of Save
     rig->probe.ui().spinBox_BeepVolume->setValue(7);
     rig->probe.ui().pushButton_saveSettings->click();
     const SettingsRecord written = rig->esc.lastSettingsWritten().value();
@@ -368,9 +380,14 @@ void tst_SettingsWrite::readBackWithoutAnswerKeepsTheForm()
     QVERIFY(rig);
     // The command is acknowledged, but no usable record comes back.
     rig->esc.setIncompatibleFirmware(true, QStringLiteral("9.9"));
+    answerer->clickButton(QMessageBox::Ok);
     rig->probe.ui().pushButton_autoSetIMUAxis->click();
-    QTRY_VERIFY(hasLine(rig->consoleLines(), "The ESC did not send its settings back after the "
-                                              "command: the form keeps what it had."));
+    QTRY_VERIFY(hasLine(rig->consoleLines(), "Autoset IMU axis: The ESC did not send its "
+                                              "settings back after the command: the form keeps "
+                                              "what it had."));
+    QCOMPARE(answerer->seen().size(), 1);
+    QCOMPARE(answerer->seen().first().title, QStringLiteral("Autoset IMU axis"));
+    QCOMPARE(answerer->seen().first().icon, QMessageBox::Warning);
     QCOMPARE(rig->probe.workingSettings(), editedRecord());
     QVERIFY(rig->probe.ui().pushButton_saveSettings->isEnabled());
 }
@@ -383,7 +400,7 @@ void tst_SettingsWrite::connectWithUnsavedEditsAsksFirst_data()
     QTest::addColumn<int>("deadzoneAfter");
     QTest::newRow("Cancel does nothing") << int(QMessageBox::Cancel) << 0 << 0 << 33;
     QTest::newRow("Discard connects") << int(QMessageBox::Discard) << 0 << 1 << 10;
-    QTest::newRow("Save writes, then connects") << int(QMessageBox::Save) << 2 << 1 << 33;
+    QTest::newRow("Save writes, then connects") << int(QMessageBox::Save) << 1 << 1 << 33;
 }
 
 void tst_SettingsWrite::connectWithUnsavedEditsAsksFirst()
@@ -430,7 +447,7 @@ void tst_SettingsWrite::closeQuestion_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("writes");
     QTest::newRow("nothing unsaved asks nothing") << false << 0 << 0;
-    QTest::newRow("Save writes, then closes") << true << int(QMessageBox::Save) << 2;
+    QTest::newRow("Save writes, then closes") << true << int(QMessageBox::Save) << 1;
     QTest::newRow("Discard closes at once") << true << int(QMessageBox::Discard) << 0;
 }
 
@@ -442,7 +459,7 @@ void tst_SettingsWrite::closeQuestion()
     auto rig = editedRig();
     QVERIFY(rig);
     if (!edited)
-        rig->probe.ui().pushButton_saveSettings->setEnabled(false);
+        rig->probe.ui().spinBox_Deadzone->setValue(EscDefaults::record().Deadzone());
     if (answer)
         answerer->clickButton(QMessageBox::StandardButton(answer));
 
@@ -484,9 +501,9 @@ void tst_SettingsWrite::closeDuringAnUnansweredSaveExits()
     QVERIFY(!rig->window->isVisible());
     QCOMPARE(answerer->seen().size(), 1);
     QCOMPARE(answerer->seen().first().title, QStringLiteral("Unsaved settings"));
-    // The button's packet and the first attempt; none after the answer.
+    // The first attempt only; none after the answer.
     QTest::qWait(300);
-    QCOMPARE(rig->esc.countOfType(3), 2);
+    QCOMPARE(rig->esc.countOfType(3), 1);
     rig->window.reset();
 }
 

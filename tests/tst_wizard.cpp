@@ -38,7 +38,9 @@ const QString disarm = QStringLiteral(
 const QString imuDisable = QStringLiteral(
         "Would you like to use an SBUS channel to disable the IMU functions?\n\n(An SBUS channel "
         "can be used to remotely disable the IMU functions)");
-const QString writeFailed = QStringLiteral("ERROR settings write failed...");
+const QString writeFailed = QStringLiteral(
+        "ERROR settings write failed...\nThe ESC did not acknowledge. Check that it is powered "
+        "and that the port is the ESC's, then try again.");
 const QString cradle = QStringLiteral("First, place your robot on a cradle (so its wheels don't "
                                       "touch the ground). Make sure it is stable.");
 const QString currentLimit = QStringLiteral(
@@ -94,6 +96,8 @@ private slots:
     void cleanup();
     void welcomeCancelReloadsTheForm_data();
     void welcomeCancelReloadsTheForm();
+    void unsavedEditsAreSettledFirst_data();
+    void unsavedEditsAreSettledFirst();
     void noToEveryStageWritesNothing_data();
     void noToEveryStageWritesNothing();
     void receiverStage_data();
@@ -203,18 +207,21 @@ void tst_Wizard::cleanup()
     QCOMPARE(answerer->pending(), 0);
     const QStringList clipped = answerer->clippedTextsSeen();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    // The wizard's own boxes; a failed write is titled by what failed.
     for (const auto &box : answerer->seen())
-        QCOMPARE(box.title, QStringLiteral("Setup Wizard"));
+        QCOMPARE(box.title,
+                 box.text == Text::writeFailed ? QStringLiteral("Write settings")
+                                               : QStringLiteral("Setup Wizard"));
     answerer.reset();
 }
 
 std::unique_ptr<ConnectedWindow> tst_Wizard::rigWith(const Edit &edit)
 {
-    auto rig = std::make_unique<ConnectedWindow>();
+    // The ESC holds the edited record: the form has nothing unsaved.
+    auto rig = std::make_unique<ConnectedWindow>(edited(EscDefaults::record(), edit));
     rig->window->show();
     if (!rig->connect())
         return nullptr;
-    rig->probe.setWorkingSettings(edited(rig->probe.workingSettings(), edit));
     rig->esc.clearLog();
     return rig;
 }
@@ -245,12 +252,6 @@ void tst_Wizard::welcomeCancelReloadsTheForm()
     QFETCH(int, how);
     auto rig = rigWith([](SettingsRecord &) {});
     QVERIFY(rig);
-    QTest::qWait(150); // the worker's post-load lock-out of Save
-    rig->probe.ui().spinBox_Deadzone->setValue(33); // an edit never saved
-    QVERIFY(rig->probe.ui().pushButton_saveSettings->isEnabled());
-    // A working-copy change the form does not show yet: the reload must bring it in.
-    rig->probe.setWorkingSettings(
-            edited(rig->probe.workingSettings(), [](SettingsRecord &s) { s.setDeadzone(44); }));
     const SettingsRecord before = rig->probe.workingSettings();
 
     if (how == 0)
@@ -266,11 +267,56 @@ void tst_Wizard::welcomeCancelReloadsTheForm()
     QCOMPARE(box.icon, QMessageBox::Question);
     QVERIFY(box.hasParent);
     QCOMPARE(box.standardButtons, QMessageBox::Ok | QMessageBox::Cancel);
-    QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 44);
     QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
     COMPARE_RECORD(rig->probe.workingSettings(), before);
     QVERIFY(drainWire(*rig));
     QCOMPARE(wireSequence(rig->esc), QString());
+}
+
+void tst_Wizard::unsavedEditsAreSettledFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("wizardRuns");
+    QTest::addColumn<int>("deadzoneWritten"); // -1: no write
+    QTest::addColumn<bool>("unsavedAfter");
+    QTest::newRow("Cancel: no wizard, the edit stays")
+            << int(QMessageBox::Cancel) << false << -1 << true;
+    QTest::newRow("Discard: the edit goes, the wizard runs")
+            << int(QMessageBox::Discard) << true << -1 << false;
+    QTest::newRow("Save: written, then the wizard runs")
+            << int(QMessageBox::Save) << true << 33 << false;
+}
+
+// Edits made before the wizard are never written by its first write point
+// unasked; whatever it ends with, Save shows what is unsaved.
+void tst_Wizard::unsavedEditsAreSettledFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, wizardRuns);
+    QFETCH(int, deadzoneWritten);
+    QFETCH(bool, unsavedAfter);
+    auto rig = rigWith([](SettingsRecord &) {});
+    QVERIFY(rig);
+    rig->probe.ui().spinBox_Deadzone->setValue(33); // an edit never saved
+    answerer->clickButton(QMessageBox::StandardButton(answer));
+    if (wizardRuns)
+        cancel();
+    runWizard(*rig);
+
+    QStringList expected { QStringLiteral("You have unsaved settings. The wizard writes the whole "
+                                          "form to the ESC: save your changes first, or discard "
+                                          "them?") };
+    if (wizardRuns)
+        expected.append(Text::welcome);
+    QCOMPARE(seenTexts(), expected);
+    QCOMPARE(answerer->seen().first().standardButtons,
+             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(rig->probe.ui().pushButton_saveSettings->isEnabled(), unsavedAfter);
+    QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(),
+             answer == QMessageBox::Discard ? double(EscDefaults::record().Deadzone()) : 33.0);
+    QVERIFY(drainWire(*rig));
+    const auto written = rig->esc.lastSettingsWritten();
+    QCOMPARE(written ? int(written->Deadzone()) : -1, deadzoneWritten);
 }
 
 void tst_Wizard::noToEveryStageWritesNothing_data()
@@ -498,9 +544,10 @@ void tst_Wizard::failedReceiverWriteEndsTheWizard()
     QVERIFY(!seenTexts().contains(Text::motors));
     QVERIFY(drainWire(*rig));
     QCOMPARE(wireSequence(rig->esc), QStringLiteral("WWWWW"));
-    // The form shows the choices although the ESC never took them.
+    // The form shows the choices although the ESC never took them: they
+    // are unsaved, and Save says so.
     QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 20);
-    QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
+    QVERIFY(rig->probe.ui().pushButton_saveSettings->isEnabled());
 }
 
 void tst_Wizard::motorStage()

@@ -83,14 +83,13 @@ void tst_Worker::lateAnswerConnectsAndLocksSave()
     QVERIFY(rig.probe.ui().deviceProperties->isVisible());
     QVERIFY(rig.probe.ui().widget_toolbarControls->isVisible());
     QVERIFY(!rig.probe.ui().pushButton_saveSettings->isEnabled());
-    // The working copy is the record as loaded: its set flags come back from
-    // their check boxes as 2.
-    record.setEnableMixing(2);
-    record.setEnableGyro(2);
+    // Showing the record changes nothing in it: the working copy is the
+    // record as received, flags included.
     QCOMPARE(rig.probe.workingSettings(), record);
+    QCOMPARE(rig.probe.escRecord(), record);
 
-    // The loaded values fire their handlers, which enable Save; the worker
-    // keeps it locked for ten passes. Time has to pass to show it stays so.
+    // The loaded values fire their handlers; Save follows the records, not
+    // them. Time has to pass to show it stays so.
     QTest::qWait(150);
     QVERIFY(!rig.probe.ui().pushButton_saveSettings->isEnabled());
     QCOMPARE(rig.probe.connectTicks(), 0);
@@ -142,11 +141,14 @@ void tst_Worker::recordOutsideAnAttemptRefreshesForm()
     rig.esc.sendRaw(settingsFrame(changed));
     QTRY_COMPARE(rig.probe.ui().spinBox_Deadzone->value(), 77);
     QTRY_VERIFY(!rig.probe.ui().pushButton_saveSettings->isEnabled());
-    // Boxes already checked fire no handler, so the flags stay as received.
     QCOMPARE(rig.probe.workingSettings(), changed);
     QCOMPARE(rig.probe.ui().label_serialPortStatus->text(), status);
+    QTRY_COMPARE(rig.consoleLines().size(), lines + 1);
+    QVERIFY2(rig.consoleLines().last().endsWith(
+                     ":\tThe ESC changed Deadzone; the form shows its new values."),
+             qPrintable(rig.consoleLines().last()));
     QTest::qWait(100); // nothing more may arrive on the console
-    QCOMPARE(rig.consoleLines().size(), lines);
+    QCOMPARE(rig.consoleLines().size(), lines + 1);
 }
 
 // Records in the same SBUS mode that switch the aux output on and off: the

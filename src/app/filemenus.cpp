@@ -4,6 +4,7 @@
 #include "settingsfile.h"
 #include "settingsformfields.h"
 #include "settingsloaddialog.h"
+#include "settingsstate.h"
 
 #include <QAction>
 #include <QDate>
@@ -37,15 +38,6 @@ QString askOpenFileName(QWidget *parent, const QString &caption, const QString &
 }
 
 // Copies the named fields' bytes from one record into another.
-void copyFields(const SettingsRecord &from, const QStringList &fields, SettingsRecord &to)
-{
-    for (const QString &name : fields) {
-        if (const auto *formField = SettingsFormFields::find(name)) {
-            SettingsFormFields::setValue(to, formField->field,
-                                         SettingsFormFields::value(from, formField->field));
-        }
-    }
-}
 
 } // namespace
 
@@ -145,14 +137,19 @@ void FileMenus::loadSettingsFromFile()
         return;
     rememberDirectory(path);
 
-    const SettingsRecord current = w.settings();
-    const SettingsFileLoad loaded = SettingsFile::load(path, current);
+    // The file is read onto the ESC's record, where a value the form cannot
+    // show is accepted if the ESC holds it; its fields then go onto the
+    // working copy exactly as the file holds them.
+    const SettingsFileLoad loaded = SettingsFile::load(path, w.escSettings());
     if (!loaded.ok()) {
         tell(title, loaded.error);
         return;
     }
+    const SettingsRecord current = w.settings();
+    SettingsRecord fromFile = current;
+    SettingsState::copyFields(loaded.record, loaded.fields, fromFile);
     const QList<SettingsDifference> differences =
-            SettingsComparison::differences(current, loaded.record);
+            SettingsComparison::differences(current, fromFile);
     if (differences.isEmpty()) {
         tell(title, tr("The settings in \"%1\" are the same as the form's; nothing was changed.")
                             .arg(QFileInfo(path).fileName()));
@@ -171,7 +168,9 @@ void FileMenus::loadSettingsFromFile()
         return;
     // The chosen fields go onto the working copy as it is now, which a
     // record from the ESC may have replaced meanwhile.
-    w.applyEdit([&](SettingsRecord &record) { copyFields(loaded.record, chosen, record); });
+    w.applyEdit([&](SettingsRecord &record) {
+        SettingsState::copyFields(loaded.record, chosen, record);
+    });
     const QString count = chosen.size() == 1 ? tr("1 setting")
                                              : tr("%1 settings").arg(chosen.size());
     w.consoleLog(tr("Applied %1 from %2, not yet written to the ESC")

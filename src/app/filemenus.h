@@ -27,6 +27,9 @@ public:
         // Shown exactly while an ESC's record is in the form.
         QWidget *recordPanel = nullptr;
         std::function<SettingsRecord()> settings; // the working copy
+        // What the ESC holds, as far as the tool knows: the base a file is
+        // read onto, so that a backup of this ESC restores whole.
+        std::function<SettingsRecord()> escSettings;
         // Applies the edit to the working copy, shows the result in the form
         // and leaves it unsaved; nothing is written to the ESC.
         std::function<void(const std::function<void(SettingsRecord &)> &)> applyEdit;

@@ -1,6 +1,7 @@
 // MainWindow: construction and teardown of the window and its members.
 #include "mainwindow.h"
 #include "afterfirstframe.h"
+#include "changemarks.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -80,7 +81,9 @@ void MainWindow::buildSettings()
                               ui->pushButton_autoSetIMUAxis, ui->pushButton_setupWizard,
                               ui->pushButton_autoConnect, ui->pushButton_manualConnect,
                               ui->button_refresh, ui->comboBox_serialPorts });
-    ui->pushButton_saveSettings->setEnabled(false);
+    changeMarks =
+            new ChangeMarks(this, [this](const QStringList &fields) { revertFields(fields); });
+    settingsChanged(); // Save shows "unsaved", derived: nothing yet
 }
 
 MainWindow::~MainWindow()

@@ -5,6 +5,7 @@
 #include "postqueue.h"
 #include "reconnectwatch.h"
 #include "settingsrecord.h"
+#include "settingsstate.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -15,11 +16,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AfterFirstFrame;
+class ChangeMarks;
 
 QT_BEGIN_NAMESPACE
 class QCloseEvent;
+class QComboBox;
 class QKeyEvent;
 QT_END_NAMESPACE
 
@@ -114,10 +118,11 @@ private:
     void buildSettings();
     void connectionWorker();
     bool runConnectionStep();
-    SettingsRecord takeReceivedSettings();
+    // How a record the worker saw arrive is taken on the GUI thread.
+    enum class Arrival { Connect, Reconnect, Stray };
+    void takeRecordFromEsc(Arrival arrival);
     void onGuiThread(std::function<void()> call);
     void showStatus(const QString &text);
-    void postSaveDisabled();
     void consoleLog(const QString &text);
     void refreshPortList();
     int tryPort(const QSerialPortInfo &info);
@@ -128,10 +133,10 @@ private:
     void onPortLost();
     bool reconnectTo(const QSerialPortInfo &adapter);
     void reconnectFoundNothing();
-    void reportKeptEdits(const SettingsRecord &received);
     void stopReconnecting();
-    // The File and Help menus (filemenus.h), wired to the window.
+    // The File, Edit and Help menus, wired to the window.
     void setUpFileMenus();
+    void setUpEditMenu();
     // Says at once that no ESC is connected, instead of writing into nothing.
     bool refuseWhenDisconnected();
     void waitMs(int milliseconds);
@@ -173,29 +178,42 @@ private:
 
     // Settings binding
     void rebuildControlSourceLists(int receiverMode);
+    void selectSources(const SettingsRecord &s, int receiverMode);
     void updateWiringDiagram();
-    void enableSave();
-    // "Unsaved settings" is the Save button's state; while an operation
-    // waits the button is locked, and these keep the state it returns to.
-    void setSaveEnabled(bool enabled);
-    bool hasUnsavedSettings() const;
+    // "Unsaved settings" is derived from the two records of settingsState:
+    // this shows it on the Save button (while an operation waits the button
+    // is locked, and shows it afterwards) and in the marks of changed fields.
+    void settingsChanged();
+    bool hasUnsavedSettings();
     void sendWorkingCopy();
-    void settleSaveAfterWriteAck();
+    void lateWriteAcknowledged();
     bool sendUntilAcknowledged(std::atomic<bool> &pending,
                                const std::function<void(int attempt)> &send);
     int saveNow();
     bool settleUnsavedBeforeConnect();
+    bool settleUnsavedBeforeWizard();
     // Commands that change the ESC's record, and reading it back after them.
-    void commandWithReadBack(std::uint8_t code, std::atomic<bool> &pending, bool restoresAll);
+    enum class ReadBack { None, Merge, RestoresAll };
+    void commandFromButton(std::uint8_t code, std::atomic<bool> &pending, ReadBack readBack,
+                           const QString &name);
     bool readBackRecord(SettingsRecord &answer);
-    void takeCommandResult(const SettingsRecord &before, bool restoresAll, bool showInForm);
+    bool takeCommandResult(ReadBack readBack, bool showInForm, const QString &name);
+    void commandFailed(const QString &name, const QString &console, const QString &box);
     SettingsRecord knownEscRecord();
-    void setKnownEscRecord(const SettingsRecord &record);
-    void reportUnshowableValues(const SettingsRecord &record);
-    // Applies one edit to the working copy under its lock.
+    void reportReceived(const SettingsState::Received &received, bool connect);
+    void reportUnshowableValues(const SettingsRecord &record, const QStringList &fields);
+    // The value a list item stands for: its index, or the value of the
+    // "Unknown (N)" item that shows a value the list lacks.
+    static int listValue(const QComboBox *list, int index);
+    static void selectListValue(QComboBox *list, int value);
+    // Applies one edit to the working copy under its lock; nothing while
+    // the form is being loaded, which fires the handlers of every control.
     template<typename Edit>
     void editSettings(Edit edit);
     SettingsRecord settingsSnapshot();
+    void revertFields(const QStringList &fields);
+    void revertAllChanges();
+    void compareWithEsc();
 
     // Setup wizard. A stage returns false when it ended the wizard (a failed
     // write or command, or the window closing); the user has been told
@@ -228,9 +246,11 @@ private:
     std::unique_ptr<AfterFirstFrame> settingsLater; // builds the settings, unless built
     QList<QSerialPortInfo> portList;
     DeviceManager deviceManager;
-    QMutex settingsMutex; // guards workingSettings and escRecord between GUI and worker
-    SettingsRecord workingSettings;
-    SettingsRecord escRecord; // what the ESC holds, as far as the tool knows
+    QMutex settingsMutex; // guards settingsState
+    // What the ESC holds, as far as the tool knows, and the working copy the
+    // form edits and every write is taken from.
+    SettingsState settingsState;
+    bool formLoading = false; // GUI thread only
     std::atomic<int> recordHolds { 0 };
     std::atomic<int> connectTicks { 0 };
     bool sourceListsUpdating = false;
@@ -248,15 +268,19 @@ private:
     int busyDepth = 0;
     enum class CloseState { Open, Asking, Closing };
     CloseState closeState = CloseState::Open;
-    // The records sent by the write in progress or last made: an ack may mark
-    // the working copy saved only if it equals every one of them.
+    // The record sent last by the write in progress, or by the last write
+    // if it failed: an acknowledgement arriving late still says the ESC
+    // holds it, unless the ESC has sent its record since.
     SettingsRecord lastSentRecord;
-    bool sentRecordsDiffer = false;
+    bool writeInProgress = false;
+    std::optional<SettingsRecord> unconfirmedWrite;
+    ChangeMarks *changeMarks = nullptr;
     ReconnectWatch reconnectWatch;
     int reconnectOpenFailures = 0;
     // Set for an attempt the tool started itself after the adapter came back;
     // read by the worker when the attempt ends.
     std::atomic<bool> reconnecting { false };
     std::atomic<bool> keepEditsOnFind { false };
-    PostQueue guiCalls; // the worker's calls into the GUI thread, in order
+    std::atomic<bool> recordTakeAsked { false }; // a takeRecordFromEsc is on its way
+    PostQueue guiCalls;                          // the worker's calls into the GUI thread, in order
 };

@@ -3,7 +3,6 @@
 // dropping the edits in the form.
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
-#include "settingscomparison.h"
 #include "ui_mainwindow.h"
 
 #include <QMessageBox>
@@ -57,22 +56,6 @@ void MainWindow::reconnectFoundNothing()
     reconnectOpenFailures = 0;
     if (closeState == CloseState::Open)
         reconnectWatch.resume();
-}
-
-// Found again while the form holds edits: they stay, unwritten; the ESC's
-// record is kept to compare with.
-void MainWindow::reportKeptEdits(const SettingsRecord &received)
-{
-    consoleLog(QStringLiteral("Found the ESC again on ") + deviceManager.portName()
-               + QStringLiteral(": your changes are kept in the form, not yet written."));
-    // Flags compare by meaning: the form stores "on" as 2, the ESC may send 1.
-    QStringList differing;
-    for (const SettingsDifference &difference :
-         SettingsComparison::differences(received, settingsSnapshot()))
-        differing.append(difference.field);
-    if (!differing.isEmpty())
-        consoleLog(QStringLiteral("The ESC and the form differ in: ")
-                   + differing.join(QStringLiteral(", ")));
 }
 
 void MainWindow::stopReconnecting()

@@ -12,30 +12,22 @@
 
 namespace {
 constexpr int PassSleepMs = 10;
-constexpr int SaveLockoutPasses = 10;
 constexpr int DriveEveryPasses = 6;
 } // namespace
 
 void MainWindow::connectionWorker()
 {
-    int saveDisableTicks = 0;
     int driveTick = 0;
     for (;;) {
-        if (saveDisableTicks > 0) {
-            postSaveDisabled();
-            --saveDisableTicks;
-        }
-
         QThread::msleep(PassSleepMs);
 
         if (deviceManager.writeOk.exchange(false))
-            onGuiThread([this] { settleSaveAfterWriteAck(); });
+            onGuiThread([this] { lateWriteAcknowledged(); });
 
         for (const QString &text : deviceManager.takeMessages())
             consoleLog(text);
 
-        if (runConnectionStep())
-            saveDisableTicks = SaveLockoutPasses;
+        runConnectionStep();
 
         if (++driveTick >= DriveEveryPasses) {
             driveTick = 0;
@@ -49,9 +41,9 @@ void MainWindow::connectionWorker()
     }
 }
 
-// One pass of the connection countdown. Returns true when the Save button
-// has to stay locked for the next passes (a record was loaded, or the attempt
-// ended).
+// One pass of the connection countdown, and of watching for a record from
+// the ESC. The record itself is taken on the GUI thread, which owns the
+// working copy and the form; a take already asked for is not asked again.
 bool MainWindow::runConnectionStep()
 {
     int n = connectTicks.load();
@@ -64,26 +56,14 @@ bool MainWindow::runConnectionStep()
         if (found) {
             reconnecting.store(false);
             const QString port = deviceManager.portName();
-            if (keepEditsOnFind.exchange(false)) {
-                // Found again with edits in the form: keep them, unwritten.
-                SettingsRecord received;
-                deviceManager.takeSettings(received);
-                {
-                    const QMutexLocker locker(&settingsMutex);
-                    escRecord = received;
-                }
-                showStatus(QStringLiteral("Connected to ") + port);
-                consoleLog(QStringLiteral("ESC found on ") + port);
-                onGuiThread([this, received] { reportKeptEdits(received); });
-                connectTicks.store(0);
-                return false;
-            }
-            const SettingsRecord received = takeReceivedSettings();
+            // Found again with edits in the form: they are kept, unwritten.
+            const Arrival arrival = keepEditsOnFind.exchange(false) ? Arrival::Reconnect
+                                                                    : Arrival::Connect;
             showStatus(QStringLiteral("Connected to ") + port);
             consoleLog(QStringLiteral("ESC found on ") + port);
-            reportUnshowableValues(received);
+            recordTakeAsked.store(true);
+            onGuiThread([this, arrival] { takeRecordFromEsc(arrival); });
             connectTicks.store(0);
-            postSaveDisabled();
             return true;
         }
         if (n - 1 == 0) {
@@ -107,31 +87,16 @@ bool MainWindow::runConnectionStep()
                 if (connectTicks.load() == 0)
                     deviceManager.closePort();
             });
-            postSaveDisabled();
             return true;
         }
         return false;
     }
     // While held (the wizard runs, a command is read back), the record waits.
-    if (found && recordHolds.load() == 0) {
-        reportUnshowableValues(takeReceivedSettings());
-        postSaveDisabled();
+    if (found && recordHolds.load() == 0 && !recordTakeAsked.exchange(true)) {
+        onGuiThread([this] { takeRecordFromEsc(Arrival::Stray); });
         return true;
     }
     return false;
-}
-
-SettingsRecord MainWindow::takeReceivedSettings()
-{
-    SettingsRecord received;
-    {
-        QMutexLocker locker(&settingsMutex);
-        deviceManager.takeSettings(workingSettings);
-        received = workingSettings;
-        escRecord = received;
-    }
-    loadSettingsFields();
-    return received;
 }
 
 void MainWindow::driveStep()
@@ -173,11 +138,6 @@ void MainWindow::onGuiThread(std::function<void()> call)
 void MainWindow::showStatus(const QString &text)
 {
     onGuiThread([this, text] { ui->label_serialPortStatus->setText(text); });
-}
-
-void MainWindow::postSaveDisabled()
-{
-    onGuiThread([this] { setSaveEnabled(false); });
 }
 
 void MainWindow::consoleLog(const QString &text)

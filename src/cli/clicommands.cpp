@@ -6,6 +6,7 @@
 #include "settingscomparison.h"
 #include "settingsfile.h"
 #include "settingsformfields.h"
+#include "settingsstate.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -61,16 +62,6 @@ QList<SettingsDifference> limitedTo(const QList<SettingsDifference> &differences
 }
 
 // The file's value of each field into the record, the other fields kept.
-SettingsRecord withFields(SettingsRecord record, const SettingsRecord &from,
-                          const QStringList &fields)
-{
-    for (const QString &name : fields) {
-        if (const SettingsFormFields::FormField *formField = SettingsFormFields::find(name))
-            SettingsFormFields::setValue(record, formField->field,
-                                         SettingsFormFields::value(from, formField->field));
-    }
-    return record;
-}
 } // namespace
 
 CliCommands::CliCommands(const CliOptions &options, const InterruptWatch &interrupt)
@@ -213,7 +204,11 @@ int CliCommands::write()
     QStringList fields = loaded.fields;
     if (!options.only.isEmpty())
         fields.removeIf([this](const QString &name) { return !options.only.contains(name); });
-    const SettingsRecord wanted = withFields(session.escRecord(), loaded.record, fields);
+    // The file's fields are edits of the ESC's record, as in the window.
+    SettingsState state;
+    state.connected(session.escRecord());
+    SettingsState::copyFields(loaded.record, fields, state.edit());
+    const SettingsRecord wanted = state.working();
 
     if (!session.writeRecord(wanted)) {
         if (session.interrupted())
@@ -231,8 +226,15 @@ int CliCommands::write()
     }
     session.closePort();
 
-    const QList<SettingsDifference> refused =
-            limitedTo(SettingsComparison::differences(wanted, held), fields);
+    // Acknowledged, the ESC holds what was sent; the record it sends back
+    // says which of the file's fields it changed after all.
+    state.acknowledged(wanted);
+    const QStringList changedByEsc = state.receive(held).changedByEsc;
+    QList<SettingsDifference> refused;
+    for (const SettingsDifference &difference : SettingsComparison::differences(wanted, held)) {
+        if (fields.contains(difference.field) && changedByEsc.contains(difference.field))
+            refused.append(difference);
+    }
     if (options.json) {
         out << QJsonDocument(QJsonObject { { QStringLiteral("port"), session.portName() },
                                            { QStringLiteral("file"), path },

@@ -85,26 +85,34 @@ QString wiringDiagram(const SettingsRecord &settings)
 SettingsRecord MainWindow::settingsSnapshot()
 {
     const QMutexLocker locker(&settingsMutex);
-    return workingSettings;
+    return settingsState.working();
 }
 
-void MainWindow::enableSave()
+int MainWindow::listValue(const QComboBox *list, int index)
 {
-    setSaveEnabled(true);
+    const QVariant unknown = list->itemData(index);
+    return unknown.isValid() ? unknown.toInt() : index;
 }
 
-void MainWindow::reportUnshowableValues(const SettingsRecord &record)
+// Selects the item of the value. A value the list lacks gets an item of its
+// own, "Unknown (N)", at the end: the box is never blank, and the value
+// stays what the ESC sent until the user picks another.
+void MainWindow::selectListValue(QComboBox *list, int value)
 {
-    for (const SettingsFields::Field &field : SettingsFields::all) {
-        if (field.type != SettingsFields::Type::F32)
-            continue;
-        float value;
-        std::memcpy(&value, record.data() + field.offset, sizeof value);
-        if (!std::isfinite(value))
-            consoleLog(QStringLiteral("The ESC reported %1 as %2, which the form cannot show; "
-                                      "it is kept as the ESC sent it until you change it.")
-                               .arg(QLatin1String(field.name), QString::number(value)));
+    const int last = list->count() - 1;
+    const bool hasUnknown = last >= 0 && list->itemData(last).isValid();
+    if (hasUnknown && list->itemData(last).toInt() == value) {
+        list->setCurrentIndex(last);
+        return;
     }
+    if (hasUnknown)
+        list->removeItem(last);
+    if (value < list->count()) {
+        list->setCurrentIndex(value);
+        return;
+    }
+    list->addItem(tr("Unknown (%1)").arg(value), value);
+    list->setCurrentIndex(list->count() - 1);
 }
 
 // Called on the connection worker, it posts itself to the GUI thread; there it
@@ -117,6 +125,10 @@ void MainWindow::loadSettingsFields()
     }
     const SettingsRecord s = settingsSnapshot();
     const bool sbus = s.ReceiverMode() != PpmMode;
+    // The handlers the values fire change the form around them (lists,
+    // enabled states), never the record: showing a value the box clamps or
+    // rounds, or a list lacks, leaves the ESC's bytes as they are.
+    formLoading = true;
 
     ui->deviceProperties->show();
     ui->widget_toolbarControls->show();
@@ -132,17 +144,11 @@ void MainWindow::loadSettingsFields()
     ui->checkBox_motorBInvert->setChecked(s.motorBInvert() != 0);
     ui->checkBox_swapLR->setChecked(s.swapLR() != 0);
 
-    ui->comboBox_ReceiverMode->setCurrentIndex(s.ReceiverMode());
+    selectListValue(ui->comboBox_ReceiverMode, s.ReceiverMode());
     ui->spinBox_Deadzone->setValue(s.Deadzone());
     ui->checkBox_EnableMixing->setChecked(s.EnableMixing() != 0);
 
-    ui->comboBox_ControlSource1->setCurrentIndex(sbus ? s.ControlSource1Sbus()
-                                                      : s.ControlSource1Ppm());
-    ui->comboBox_ControlSource2->setCurrentIndex(sbus ? s.ControlSource2Sbus()
-                                                      : s.ControlSource2Ppm());
-    ui->comboBox_AuxOutControlSource->setCurrentIndex(s.AuxOutControlSource());
-    ui->comboBox_DisarmControlSource->setCurrentIndex(s.DisarmControlSource());
-    ui->comboBox_IMUDisableControlSource->setCurrentIndex(s.IMUDisableControlSource());
+    selectSources(s, sbus ? s.ReceiverMode() : PpmMode);
 
     ui->checkBox_Control1Invert->setChecked(s.Control1Invert() != 0);
     ui->checkBox_Control2Invert->setChecked(s.Control2Invert() != 0);
@@ -168,11 +174,11 @@ void MainWindow::loadSettingsFields()
     loadFloat(ui->spinBox_PIDILim, s.PIDILim());
     loadFloat(ui->spinBox_PIDD, s.PIDD());
 
+    formLoading = false;
     // The picture follows the record, whichever handlers the load fired: a
     // record in the same mode can switch the aux output on or off.
     updateWiringDiagram();
-    // Loading fired the handlers, which enabled Save; a fresh record is saved.
-    setSaveEnabled(false);
+    settingsChanged();
 }
 
 void MainWindow::rebuildControlSourceLists(int receiverMode)
@@ -204,8 +210,6 @@ void MainWindow::rebuildControlSourceLists(int receiverMode)
         ui->comboBox_ControlSource1->addItem(tr("PPM 2 (Yellow)"));
         ui->comboBox_ControlSource2->addItem(tr("PPM 2 (Yellow)"));
 
-        ui->comboBox_ControlSource1->setCurrentIndex(s.ControlSource1Ppm());
-        ui->comboBox_ControlSource2->setCurrentIndex(s.ControlSource2Ppm());
     } else {
         ui->comboBox_DisarmControlSource->setToolTip(
                 tr("Use an SBUS channel to arm/disarm the ESC"));
@@ -222,18 +226,28 @@ void MainWindow::rebuildControlSourceLists(int receiverMode)
         for (QComboBox *list : lists)
             list->addItem(tr("Disable"));
 
-        ui->comboBox_ControlSource1->setCurrentIndex(s.ControlSource1Sbus());
-        ui->comboBox_ControlSource2->setCurrentIndex(s.ControlSource2Sbus());
-        ui->comboBox_AuxOutControlSource->setCurrentIndex(s.AuxOutControlSource());
-        ui->comboBox_DisarmControlSource->setCurrentIndex(s.DisarmControlSource());
-        ui->comboBox_IMUDisableControlSource->setCurrentIndex(s.IMUDisableControlSource());
-
         for (QComboBox *list : sbusOnly)
             list->setEnabled(true);
     }
+    selectSources(s, receiverMode);
     ui->comboBox_ControlSource1->setEnabled(true);
     ui->comboBox_ControlSource2->setEnabled(true);
     sourceListsUpdating = false;
+}
+
+// The lists show the record's sources of the mode, PPM or SBUS.
+void MainWindow::selectSources(const SettingsRecord &s, int receiverMode)
+{
+    if (receiverMode == PpmMode) {
+        selectListValue(ui->comboBox_ControlSource1, s.ControlSource1Ppm());
+        selectListValue(ui->comboBox_ControlSource2, s.ControlSource2Ppm());
+        return;
+    }
+    selectListValue(ui->comboBox_ControlSource1, s.ControlSource1Sbus());
+    selectListValue(ui->comboBox_ControlSource2, s.ControlSource2Sbus());
+    selectListValue(ui->comboBox_AuxOutControlSource, s.AuxOutControlSource());
+    selectListValue(ui->comboBox_DisarmControlSource, s.DisarmControlSource());
+    selectListValue(ui->comboBox_IMUDisableControlSource, s.IMUDisableControlSource());
 }
 
 // The panel's picture follows the record. A panel that has never been shown
@@ -262,15 +276,16 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::on_comboBox_ReceiverMode_currentIndexChanged(int index)
 {
-    rebuildControlSourceLists(ui->comboBox_ReceiverMode->currentIndex());
-    enableSave();
-    editSettings([index](SettingsRecord &s) { s.setReceiverMode(std::uint8_t(index)); });
+    if (index < 0)
+        return;
+    const int mode = listValue(ui->comboBox_ReceiverMode, index);
+    rebuildControlSourceLists(mode);
+    editSettings([mode](SettingsRecord &s) { s.setReceiverMode(std::uint8_t(mode)); });
     updateWiringDiagram();
 }
 
 void MainWindow::on_checkBox_EnableMixing_stateChanged(int state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setEnableMixing(stateByte(state)); });
 
     if (ui->checkBox_EnableMixing->isChecked()) {
@@ -315,7 +330,6 @@ void MainWindow::on_checkBox_EnableMixing_stateChanged(int state)
 
 void MainWindow::on_checkBox_EnableGyro_stateChanged(int state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setEnableGyro(stateByte(state)); });
 
     const bool on = ui->checkBox_EnableGyro->isChecked();
@@ -342,123 +356,104 @@ void MainWindow::on_checkBox_EnableGyro_stateChanged(int state)
 
 void MainWindow::on_spinBox_TempThrottleStart_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setTempThrottleStart(truncatedSigned16(value)); });
 }
 
 void MainWindow::on_spinBox_TempEstGain_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setTempEstGain(truncatedSigned16(value)); });
 }
 
 void MainWindow::on_spinBox_TempThrottleRate_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setTempThrottleRate(float(value)); });
 }
 
 void MainWindow::on_checkBox_EnableButton_stateChanged(int state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setEnableButton(stateByte(state)); });
 }
 
 void MainWindow::on_spinBox_BeepVolume_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setBeepVolume(truncatedSigned16(value)); });
 }
 
 void MainWindow::on_spinBox_IMUSampleRate_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setIMUSampleRate(truncatedLow16(value)); });
 }
 
 void MainWindow::on_checkBox_EnableAutoInvert_stateChanged(int state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setEnableAutoInvert(stateByte(state)); });
 }
 
 void MainWindow::on_spinBox_AccelAxis_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setAccelAxis(truncatedLow8(value)); });
 }
 
 void MainWindow::on_spinBox_GyroSensitivity_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setGyroSensitivity(float(value)); });
 }
 
 void MainWindow::on_spinBox_GyroAxis_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setGyroAxis(truncatedLow8(value)); });
 }
 
 void MainWindow::on_spinBox_PIDK_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setPIDK(float(value)); });
 }
 
 void MainWindow::on_spinBox_PIDI_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setPIDI(float(value)); });
 }
 
 void MainWindow::on_spinBox_PIDILim_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setPIDILim(float(value)); });
 }
 
 void MainWindow::on_spinBox_PIDD_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setPIDD(float(value)); });
 }
 
 void MainWindow::on_doubleSpinBox_motorACurrent_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setmotorACurrent(float(value)); });
 }
 
 void MainWindow::on_checkBox_motorAInvert_stateChanged(int state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setmotorAInvert(stateByte(state)); });
 }
 
 void MainWindow::on_doubleSpinBox_motorBCurrent_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setmotorBCurrent(float(value)); });
 }
 
 void MainWindow::on_checkBox_motorBInvert_stateChanged(int state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setmotorBInvert(stateByte(state)); });
 }
 
 void MainWindow::on_spinBox_Deadzone_valueChanged(int value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setDeadzone(std::uint16_t(value)); });
 }
 
 void MainWindow::on_comboBox_ControlSource1_currentIndexChanged(int index)
 {
-    if (!selectionChanged(ui->comboBox_ControlSource1, index) || sourceListsUpdating)
+    if (!selectionChanged(ui->comboBox_ControlSource1, index) || sourceListsUpdating || index < 0)
         return;
-    enableSave();
+    index = listValue(ui->comboBox_ControlSource1, index);
     editSettings([index](SettingsRecord &s) {
         if (s.ReceiverMode() != PpmMode)
             s.setControlSource1Sbus(std::uint8_t(index));
@@ -469,15 +464,14 @@ void MainWindow::on_comboBox_ControlSource1_currentIndexChanged(int index)
 
 void MainWindow::on_checkBox_Control1Invert_stateChanged(int state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setControl1Invert(stateByte(state)); });
 }
 
 void MainWindow::on_comboBox_ControlSource2_currentIndexChanged(int index)
 {
-    if (!selectionChanged(ui->comboBox_ControlSource2, index) || sourceListsUpdating)
+    if (!selectionChanged(ui->comboBox_ControlSource2, index) || sourceListsUpdating || index < 0)
         return;
-    enableSave();
+    index = listValue(ui->comboBox_ControlSource2, index);
     editSettings([index](SettingsRecord &s) {
         if (s.ReceiverMode() != PpmMode)
             s.setControlSource2Sbus(std::uint8_t(index));
@@ -488,15 +482,15 @@ void MainWindow::on_comboBox_ControlSource2_currentIndexChanged(int index)
 
 void MainWindow::on_checkBox_Control2Invert_stateChanged(int state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setControl2Invert(stateByte(state)); });
 }
 
 void MainWindow::on_comboBox_AuxOutControlSource_currentIndexChanged(int index)
 {
-    if (!selectionChanged(ui->comboBox_AuxOutControlSource, index) || sourceListsUpdating)
+    if (!selectionChanged(ui->comboBox_AuxOutControlSource, index) || sourceListsUpdating
+        || index < 0)
         return;
-    enableSave();
+    index = listValue(ui->comboBox_AuxOutControlSource, index);
     // The picture changes only when the output is switched on or off.
     bool redraw = false;
     editSettings([index, &redraw](SettingsRecord &s) {
@@ -512,8 +506,8 @@ void MainWindow::on_comboBox_DisarmControlSource_currentIndexChanged(int index)
     // A list left without a selection must not change the disarm channel.
     if (sourceListsUpdating || index < 0)
         return;
+    index = listValue(ui->comboBox_DisarmControlSource, index);
     qDebug().nospace() << "set disarm source" << index;
-    enableSave();
     unsigned stored = 0;
     editSettings([index, &stored](SettingsRecord &s) {
         s.setDisarmControlSource(std::uint8_t(index));
@@ -528,31 +522,28 @@ void MainWindow::on_checkBox_EnableKeyboardControls_stateChanged(int state)
     keyboardControlEnabled = state != Qt::Unchecked;
     if (state == Qt::Unchecked)
         endDriving(); // a key still held must not leave the robot driving
-    enableSave();
 }
 
 void MainWindow::on_spinBox_autoInvertDelay_valueChanged(double value)
 {
-    enableSave();
     editSettings([value](SettingsRecord &s) { s.setautoInvertDelay(float(value)); });
 }
 
 void MainWindow::on_checkBox_GyroInvert_stateChanged(int state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setGyroInvert(stateByte(state)); });
 }
 
 void MainWindow::on_comboBox_IMUDisableControlSource_currentIndexChanged(int index)
 {
-    if (!selectionChanged(ui->comboBox_IMUDisableControlSource, index) || sourceListsUpdating)
+    if (!selectionChanged(ui->comboBox_IMUDisableControlSource, index) || sourceListsUpdating
+        || index < 0)
         return;
-    enableSave();
+    index = listValue(ui->comboBox_IMUDisableControlSource, index);
     editSettings([index](SettingsRecord &s) { s.setIMUDisableControlSource(std::uint8_t(index)); });
 }
 
 void MainWindow::on_checkBox_swapLR_checkStateChanged(Qt::CheckState state)
 {
-    enableSave();
     editSettings([state](SettingsRecord &s) { s.setswapLR(stateByte(int(state))); });
 }

@@ -1,9 +1,8 @@
-// MainWindow: the commands that change the ESC's own record (restore
-// defaults, gyro PID defaults, IMU axis detection), and reading the record
-// back after them, so that a later write never puts the old values back.
+// MainWindow: the device commands, and reading the ESC's record back after
+// those that change it (restore defaults, gyro PID defaults, IMU axis
+// detection), so that a later write never puts the old values back.
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
-#include "settingsmerge.h"
 #include "ui_mainwindow.h"
 
 #include <QElapsedTimer>
@@ -30,29 +29,33 @@ bool MainWindow::waitUntil(const std::function<bool()> &done, int timeoutMs)
 SettingsRecord MainWindow::knownEscRecord()
 {
     const QMutexLocker locker(&settingsMutex);
-    return escRecord;
+    return settingsState.esc();
 }
 
-void MainWindow::setKnownEscRecord(const SettingsRecord &record)
-{
-    const QMutexLocker locker(&settingsMutex);
-    escRecord = record;
-}
-
-// A command from its button: sent once, as ever. When the ESC acknowledges
-// it, its record is read back into the form.
-void MainWindow::commandWithReadBack(std::uint8_t code, std::atomic<bool> &pending,
-                                     bool restoresAll)
+// A command from its button: sent once, as ever, then waited for. When the
+// ESC acknowledges one that changes its record, the record is read back into
+// the form. Nothing is marked saved or replaced unless that all happened.
+void MainWindow::commandFromButton(std::uint8_t code, std::atomic<bool> &pending, ReadBack readBack,
+                                   const QString &name)
 {
     if (refuseWhenDisconnected())
         return;
     const BusyScope busy(*this);
     const RecordHold hold(*this);
-    const SettingsRecord before = knownEscRecord();
     pending.store(true);
     deviceManager.sendCommand(code);
-    if (waitUntil([&pending] { return !pending.load(); }, CommandAckTimeoutMs))
-        takeCommandResult(before, restoresAll, true);
+    if (!waitUntil([&pending] { return !pending.load(); }, CommandAckTimeoutMs)) {
+        commandFailed(name,
+                      QStringLiteral("the ESC did not acknowledge the command; nothing was "
+                                     "changed."),
+                      QStringLiteral("The ESC did not acknowledge \"%1\": nothing was changed.\n"
+                                     "Check that it is powered and that the port is the ESC's, "
+                                     "then try again.")
+                              .arg(name));
+        return;
+    }
+    if (readBack != ReadBack::None)
+        takeCommandResult(readBack, true, name);
 }
 
 // Pings the ESC and takes the record it answers with; the worker is held off,
@@ -71,35 +74,36 @@ bool MainWindow::readBackRecord(SettingsRecord &answer)
     return false;
 }
 
-// After restore defaults the ESC's record is the form's. After the others,
-// the fields the ESC changed are taken and the user's other edits are kept.
-// The wizard keeps the form as it is until it ends: loading it would fire
-// the form's handlers into the copy the wizard is editing.
-void MainWindow::takeCommandResult(const SettingsRecord &before, bool restoresAll, bool showInForm)
+// After restore defaults the ESC's record is the form's: the user agreed to
+// drop the edits. After the others, the fields the ESC changed are taken and
+// the user's other edits are kept. The wizard keeps the form as it is until
+// it ends. False when the ESC sent nothing back: the form and what the tool
+// knows of the ESC stay as they were.
+bool MainWindow::takeCommandResult(ReadBack readBack, bool showInForm, const QString &name)
 {
     SettingsRecord answer;
     if (!readBackRecord(answer)) {
-        if (!closing())
-            consoleLog(QStringLiteral("The ESC did not send its settings back after the command: "
-                                      "the form keeps what it had."));
-        return;
+        commandFailed(name,
+                      QStringLiteral("The ESC did not send its settings back after the command: "
+                                     "the form keeps what it had."),
+                      QStringLiteral("The ESC acknowledged \"%1\" but did not send its settings "
+                                     "back, so the form still shows the settings from before.\n"
+                                     "Connect again to read what the ESC holds now.")
+                              .arg(name));
+        return false;
     }
-    setKnownEscRecord(answer);
-    if (restoresAll) {
-        editSettings([&answer](SettingsRecord &s) { s = answer; });
-        if (showInForm)
-            loadSettingsFields();
-        setSaveEnabled(false);
-        return;
+    unconfirmedWrite.reset();
+    SettingsState::Received received;
+    {
+        const QMutexLocker locker(&settingsMutex);
+        if (readBack == ReadBack::RestoresAll)
+            settingsState.discardEdits();
+        received = settingsState.receive(answer, SettingsState::Conflicts::TakeEsc);
     }
-    const SettingsMerge::Result merged =
-            SettingsMerge::threeWay(before, answer, settingsSnapshot());
-    editSettings([&merged](SettingsRecord &s) { s = merged.record; });
     if (showInForm)
         loadSettingsFields();
-    setSaveEnabled(merged.record != answer);
-    if (!merged.changedByEsc.isEmpty())
-        consoleLog(QStringLiteral("The ESC changed ")
-                   + merged.changedByEsc.join(QStringLiteral(", "))
-                   + QStringLiteral("; the form shows its new values."));
+    else
+        settingsChanged();
+    reportReceived(received, false);
+    return true;
 }

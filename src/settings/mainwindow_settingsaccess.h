@@ -1,10 +1,10 @@
 #pragma once
 
-// Locked access to the main window's working copy of the settings record.
-// The connection worker replaces the record from its own thread while the
-// GUI thread's handlers edit single fields, so every access goes through
-// settingsMutex. Never call a widget while holding it: a widget call can fire
-// a handler that takes the lock again.
+// Locked access to the main window's settings: what the ESC holds and the
+// working copy. The GUI thread owns them; the lock keeps a reader on another
+// thread (a test, the soak) from seeing half an edit. Never call a widget
+// while holding it: a widget call can fire a handler that takes the lock
+// again.
 
 #include "mainwindow.h"
 
@@ -13,6 +13,11 @@
 template<typename Edit>
 void MainWindow::editSettings(Edit edit)
 {
-    const QMutexLocker locker(&settingsMutex);
-    edit(workingSettings);
+    if (formLoading)
+        return; // showing a value never changes it
+    {
+        const QMutexLocker locker(&settingsMutex);
+        edit(settingsState.edit());
+    }
+    settingsChanged();
 }

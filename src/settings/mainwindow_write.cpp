@@ -2,11 +2,25 @@
 // retries, the device command buttons, and the unsaved-settings question.
 #include "ackretry.h"
 #include "mainwindow.h"
+#include "mainwindow_settingsaccess.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
 #include <QDebug>
 #include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The likely cause and the next step, under every box that says the ESC did
+// not answer.
+QString checkTheEsc()
+{
+    return QStringLiteral("The ESC did not acknowledge. Check that it is powered and that the "
+                          "port is the ESC's, then try again.");
+}
+
+} // namespace
 
 // The acknowledgement with retries of a write and of the wizard's commands,
 // as the command-line program waits for it too; it gives up once the window
@@ -27,54 +41,63 @@ int MainWindow::writeSettings()
     if (refuseWhenDisconnected())
         return -1;
     const BusyScope busy(*this);
-    // A new write: only the records it sends decide whether its ack saves.
-    lastSentRecord = settingsSnapshot();
-    sentRecordsDiffer = false;
+    writeInProgress = true;
+    unconfirmedWrite.reset();
     const bool acknowledged =
             sendUntilAcknowledged(deviceManager.writePending, [this](int attempt) {
                 qDebug().nospace() << "settings write attempt: " << attempt;
                 sendWorkingCopy();
             });
+    writeInProgress = false;
     if (acknowledged) {
-        setKnownEscRecord(lastSentRecord);
-        settleSaveAfterWriteAck();
+        // The ESC takes every record in the order sent: it holds the last.
+        // An edit made after that send stays unsaved.
+        {
+            const QMutexLocker locker(&settingsMutex);
+            settingsState.acknowledged(lastSentRecord);
+        }
+        settingsChanged();
         return 0;
     }
+    // Nothing is marked saved; an acknowledgement that comes late still is.
+    unconfirmedWrite = lastSentRecord;
     if (closing())
         return -1;
-    QMessageBox::question(this, QStringLiteral("Setup Wizard"),
-                          QStringLiteral("ERROR settings write failed..."),
-                          QMessageBox::StandardButtons(QMessageBox::Ok));
+    consoleLog(QStringLiteral("Write settings: the ESC did not acknowledge; the settings are "
+                              "not saved."));
+    QMessageBox::warning(this, QStringLiteral("Write settings"),
+                         QStringLiteral("ERROR settings write failed...") + QLatin1Char('\n')
+                                 + checkTheEsc());
     return -1;
 }
 
 // Sends the working copy as it is now, and remembers it for the ack.
 void MainWindow::sendWorkingCopy()
 {
-    const SettingsRecord record = settingsSnapshot();
-    if (record != lastSentRecord)
-        sentRecordsDiffer = true;
-    lastSentRecord = record;
-    deviceManager.sendSettings(record);
+    lastSentRecord = settingsSnapshot();
+    deviceManager.sendSettings(lastSentRecord);
 }
 
-// An ack says the ESC took a record, not which one. The working copy counts
-// as saved only when it is what every packet of the write carried: an edit
-// made while the write waited stays unsaved.
-void MainWindow::settleSaveAfterWriteAck()
+// An acknowledgement of a write that had given up: the ESC holds what it
+// last sent, unless the ESC has sent its own record since.
+void MainWindow::lateWriteAcknowledged()
 {
-    if (!sentRecordsDiffer && settingsSnapshot() == lastSentRecord)
-        setSaveEnabled(false);
+    if (writeInProgress || !unconfirmedWrite)
+        return;
+    {
+        const QMutexLocker locker(&settingsMutex);
+        settingsState.acknowledged(*unconfirmedWrite);
+    }
+    unconfirmedWrite.reset();
+    consoleLog(QStringLiteral("The ESC acknowledged the last write late: those settings are "
+                              "saved."));
+    settingsChanged();
 }
 
-void MainWindow::setSaveEnabled(bool enabled)
+bool MainWindow::hasUnsavedSettings()
 {
-    controlLock.setEnabled(ui->pushButton_saveSettings, enabled);
-}
-
-bool MainWindow::hasUnsavedSettings() const
-{
-    return controlLock.isEnabled(ui->pushButton_saveSettings);
+    const QMutexLocker locker(&settingsMutex);
+    return settingsState.unsaved();
 }
 
 void MainWindow::on_pushButton_saveSettings_clicked()
@@ -82,10 +105,10 @@ void MainWindow::on_pushButton_saveSettings_clicked()
     saveNow();
 }
 
-// What Save does: the record once, then the write with its retries.
+// What Save does: the write with its retries, whose first attempt is the
+// button's own send.
 int MainWindow::saveNow()
 {
-    deviceManager.sendSettings(settingsSnapshot());
     return writeSettings();
 }
 
@@ -101,33 +124,67 @@ bool MainWindow::settleUnsavedBeforeConnect()
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer == QMessageBox::Save)
         return saveNow() == 0;
-    return answer == QMessageBox::Discard;
+    if (answer != QMessageBox::Discard)
+        return false;
+    revertAllChanges();
+    return true;
+}
+
+// The wizard writes the whole working copy at its first write point: edits
+// made before it are not sent unasked.
+bool MainWindow::settleUnsavedBeforeWizard()
+{
+    if (!hasUnsavedSettings())
+        return true;
+    const auto answer = QMessageBox::question(
+            this, QStringLiteral("Setup Wizard"),
+            QStringLiteral("You have unsaved settings. The wizard writes the whole form to the "
+                           "ESC: save your changes first, or discard them?"),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (answer == QMessageBox::Save)
+        return saveNow() == 0;
+    if (answer != QMessageBox::Discard)
+        return false;
+    revertAllChanges();
+    return true;
 }
 
 void MainWindow::on_pushButton_resetDefaults_clicked()
 {
     if (refuseWhenDisconnected())
         return; // the edits stay unsaved: nothing was reset
-    setSaveEnabled(false);
-    commandWithReadBack(PacketFrame::RestoreDefaults, deviceManager.restoreDefaultsPending, true);
+    if (hasUnsavedSettings()) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Reset Defaults"),
+                        QStringLiteral("Discard your unsaved changes and restore the ESC's "
+                                       "defaults?"),
+                        QMessageBox::Cancel, this);
+        const QAbstractButton *restore =
+                box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != restore)
+            return;
+    }
+    commandFromButton(PacketFrame::RestoreDefaults, deviceManager.restoreDefaultsPending,
+                      ReadBack::RestoresAll, QStringLiteral("Reset Defaults"));
 }
 
 void MainWindow::on_pushButton_gyroDefaults_clicked()
 {
-    commandWithReadBack(PacketFrame::RestoreGyroPidDefaults, deviceManager.gyroDefaultsPending,
-                        false);
+    commandFromButton(PacketFrame::RestoreGyroPidDefaults, deviceManager.gyroDefaultsPending,
+                      ReadBack::Merge, QStringLiteral("Set PID defaults"));
 }
 
 void MainWindow::on_pushButton_caliubrateIMU_clicked()
 {
-    if (refuseWhenDisconnected())
-        return;
-    deviceManager.sendCommand(PacketFrame::CalibrateGyroOffsets);
+    commandFromButton(PacketFrame::CalibrateGyroOffsets, deviceManager.calibrationPending,
+                      ReadBack::None, QStringLiteral("Calibrate IMU"));
 }
 
 void MainWindow::on_pushButton_autoSetIMUAxis_clicked()
 {
-    commandWithReadBack(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending, false);
+    commandFromButton(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending,
+                      ReadBack::Merge, QStringLiteral("Autoset IMU axis"));
 }
 
 void MainWindow::on_pushButton_gyroTrackerReset_clicked()
@@ -140,9 +197,20 @@ void MainWindow::on_pushButton_gyroTracker_read_clicked()
     deviceManager.sendCommand(PacketFrame::ReadGyroTracker);
 }
 
+// A failed command is said twice: in the console, which keeps it, and in a
+// box, with what to do next.
+void MainWindow::commandFailed(const QString &name, const QString &console, const QString &box)
+{
+    if (closing())
+        return;
+    consoleLog(name + QStringLiteral(": ") + console);
+    QMessageBox::warning(this, name, box);
+}
+
 // The question is asked once per close. A close that comes while a write, a
 // search or the wizard waits ends that work at its next step; the window
-// then closes from its own event loop, so the program always exits.
+// then closes from its own event loop, so the program always exits. Cancel,
+// or a Save that fails, keeps the window open with the edits.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (closeState == CloseState::Asking) {
@@ -151,16 +219,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (closeState == CloseState::Open) {
         closeState = CloseState::Asking;
-        stopReconnecting();
         endDriving();
         if (hasUnsavedSettings()) {
             const auto answer = QMessageBox::question(
                     this, QStringLiteral("Unsaved settings"),
                     QStringLiteral("You have unsaved settings, save them now?"),
-                    QMessageBox::Save | QMessageBox::Discard, QMessageBox::NoButton);
-            if (answer == QMessageBox::Save)
-                saveNow();
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QMessageBox::NoButton);
+            const bool stay = answer == QMessageBox::Cancel
+                              || (answer == QMessageBox::Save && saveNow() != 0)
+                              || answer == QMessageBox::NoButton;
+            if (stay) {
+                closeState = CloseState::Open;
+                event->ignore();
+                return;
+            }
         }
+        stopReconnecting();
         closeState = CloseState::Closing;
         endDriving();
     }

@@ -6,8 +6,6 @@
 
 namespace SettingsComparison {
 
-namespace {
-
 bool sameValue(const SettingsFormFields::FormField &formField, const SettingsRecord &a,
                const SettingsRecord &b)
 {
@@ -19,7 +17,14 @@ bool sameValue(const SettingsFormFields::FormField &formField, const SettingsRec
     return std::memcmp(a.data() + offset, b.data() + offset, formField.field.size) == 0;
 }
 
-} // namespace
+bool sameByMeaning(const SettingsRecord &a, const SettingsRecord &b)
+{
+    for (const SettingsFormFields::FormField &formField : SettingsFormFields::all) {
+        if (!sameValue(formField, a, b))
+            return false;
+    }
+    return a.FirmwareVersion() == b.FirmwareVersion();
+}
 
 QList<SettingsDifference> differences(const SettingsRecord &before, const SettingsRecord &after)
 {

@@ -3,6 +3,7 @@
 // Compares two settings records field by field, in the words and texts of the
 // settings form.
 
+#include "settingsformfields.h"
 #include "settingsrecord.h"
 
 #include <QList>
@@ -22,5 +23,11 @@ namespace SettingsComparison {
 // version last. Flags compare by meaning (1 and 2 are both on); everything
 // else compares exactly, floats bit for bit.
 QList<SettingsDifference> differences(const SettingsRecord &before, const SettingsRecord &after);
+
+// Whether the field holds the same value in both, by the rule above.
+bool sameValue(const SettingsFormFields::FormField &formField, const SettingsRecord &a,
+               const SettingsRecord &b);
+// Whether no field differs, the firmware version included.
+bool sameByMeaning(const SettingsRecord &a, const SettingsRecord &b);
 
 } // namespace SettingsComparison

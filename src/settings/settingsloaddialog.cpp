@@ -24,16 +24,41 @@ QLabel *boldLabel(const QString &text)
 
 } // namespace
 
+SettingsLoadDialog::Texts SettingsLoadDialog::Texts::loadFile(const QString &fileName)
+{
+    return { tr("Load Settings from File"),
+             tr("These settings in \"%1\" differ from the form. The ticked ones are applied as "
+                "edits; nothing is written to the ESC until you press \"Write settings to ESC\".")
+                     .arg(QFileInfo(fileName).fileName()),
+             tr("Now"),
+             tr("In the file"),
+             tr("Apply"),
+             true };
+}
+
+SettingsLoadDialog::Texts SettingsLoadDialog::Texts::compareWithEsc()
+{
+    return { tr("Compare with ESC"),
+             tr("These settings in the form differ from what the ESC holds. Tick the ones to "
+                "revert to the ESC's value; the others stay as they are, not yet written."),
+             tr("ESC"),
+             tr("Form"),
+             tr("Revert Ticked"),
+             false };
+}
+
 SettingsLoadDialog::SettingsLoadDialog(const QList<SettingsDifference> &differences,
                                        const QString &fileName, QWidget *parent)
+    : SettingsLoadDialog(differences, Texts::loadFile(fileName), parent)
+{ }
+
+SettingsLoadDialog::SettingsLoadDialog(const QList<SettingsDifference> &differences,
+                                       const Texts &texts, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Load Settings from File"));
+    setWindowTitle(texts.title);
 
-    auto *heading = new QLabel(
-            tr("These settings in \"%1\" differ from the form. The ticked ones are applied as "
-               "edits; nothing is written to the ESC until you press \"Write settings to ESC\".")
-                    .arg(QFileInfo(fileName).fileName()));
+    auto *heading = new QLabel(texts.heading);
     heading->setWordWrap(true);
 
     // One row per field: the box with the form's label, the value now and
@@ -41,12 +66,12 @@ SettingsLoadDialog::SettingsLoadDialog(const QList<SettingsDifference> &differen
     auto *table = new QWidget;
     auto *grid = new QGridLayout(table);
     grid->addWidget(boldLabel(tr("Setting")), 0, 0);
-    grid->addWidget(boldLabel(tr("Now")), 0, 1);
-    grid->addWidget(boldLabel(tr("In the file")), 0, 2);
+    grid->addWidget(boldLabel(texts.beforeColumn), 0, 1);
+    grid->addWidget(boldLabel(texts.afterColumn), 0, 2);
     int row = 1;
     for (const SettingsDifference &difference : differences) {
         auto *box = new QCheckBox(difference.label);
-        box->setChecked(true);
+        box->setChecked(texts.ticked);
         connect(box, &QCheckBox::toggled, this, &SettingsLoadDialog::updateApplyButton);
         grid->addWidget(box, row, 0);
         grid->addWidget(new QLabel(difference.before), row, 1);
@@ -60,10 +85,11 @@ SettingsLoadDialog::SettingsLoadDialog(const QList<SettingsDifference> &differen
     scroll->setWidgetResizable(true);
 
     auto *buttons = new QDialogButtonBox;
-    applyButton = buttons->addButton(tr("Apply"), QDialogButtonBox::AcceptRole);
+    applyButton = buttons->addButton(texts.applyButton, QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    updateApplyButton();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);

@@ -98,6 +98,8 @@ void MainWindow::notice(const QString &text)
 
 void MainWindow::on_pushButton_setupWizard_clicked()
 {
+    if (!settleUnsavedBeforeWizard())
+        return;
     {
         const BusyScope busy(*this);
         {
@@ -107,8 +109,9 @@ void MainWindow::on_pushButton_setupWizard_clicked()
         }
         // However it ended, the wheels stop before anything else happens.
         deviceManager.sendStopIfDriving();
+        // What the wizard wrote is saved; what it changed after its last
+        // write is not, and Save says so.
         loadSettingsFields();
-        setSaveEnabled(false);
     }
 }
 
@@ -398,12 +401,13 @@ bool MainWindow::runImuSetup()
 
     // The detection changes the ESC's axes: read them back, so the later
     // writes carry them and not the old ones.
-    const SettingsRecord beforeDetection = knownEscRecord();
     if (!commandWithRetries(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending)) {
         notice(QStringLiteral("ERROR unable to auto-calibrate IMU axis. Wizard will now exit..."));
         return false;
     }
-    takeCommandResult(beforeDetection, false, false);
+    // Without the detected axes the next write would put the old ones back.
+    if (!takeCommandResult(ReadBack::Merge, false, QStringLiteral("Autoset IMU axis")))
+        return false;
     if (!commandWithRetries(PacketFrame::CalibrateGyroOffsets, deviceManager.calibrationPending)) {
         notice(QStringLiteral(
                 "ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit..."));
@@ -426,14 +430,15 @@ bool MainWindow::runImuSetup()
         if (askYesNo(QStringLiteral("Would you like to set the default gyroscope PID "
                                     "parameters?\n\n(The gyro-stabilisation uses a PID algorithm, "
                                     "if unsure click yes)"))) {
-            const SettingsRecord beforeDefaults = knownEscRecord();
             if (!commandWithRetries(PacketFrame::RestoreGyroPidDefaults,
                                     deviceManager.gyroDefaultsPending)) {
                 notice(QStringLiteral("ERROR unable set gyro PID defaults. \n\nRecommend "
                                       "resetting these manually!\n\nWizard will now exit..."));
                 return false;
             }
-            takeCommandResult(beforeDefaults, false, false); // the restored gains
+            // The restored gains, or the wizard ends before writing the old ones.
+            if (!takeCommandResult(ReadBack::Merge, false, QStringLiteral("Set PID defaults")))
+                return false;
         }
         editSettings([](SettingsRecord &s) { s.setEnableGyro(1); });
     } else {

@@ -4,6 +4,8 @@
 // and the screenshot tool. Header-only on purpose: each program that includes
 // it gets this one definition.
 
+#include "changemarks.h"
+#include "formfieldwidgets.h"
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
 #include "ui_mainwindow.h"
@@ -22,12 +24,36 @@ public:
         w.editSettings([&record](SettingsRecord &s) { s = record; });
     }
     void loadSettingsFields() { w.loadSettingsFields(); }
-    // What the connection worker does with a record from the ESC: replaces
-    // the working copy, then loads the form from it.
+    // What the window does with the record of a new connection: it becomes
+    // both what the ESC holds and the working copy, and the form shows it.
     void receive(const SettingsRecord &record)
     {
-        setWorkingSettings(record);
-        loadSettingsFields();
+        setEscRecord(record);
+        w.loadSettingsFields();
+    }
+    // The same, without showing it.
+    void setEscRecord(const SettingsRecord &record)
+    {
+        const QMutexLocker locker(&w.settingsMutex);
+        w.settingsState.connected(record);
+    }
+    SettingsRecord escRecord() { return w.knownEscRecord(); }
+    bool unsaved() { return w.hasUnsavedSettings(); }
+    // Reverts the fields of the control with that object name.
+    void revert(const QString &control)
+    {
+        QStringList fields;
+        for (const FormFieldWidgets::Entry *entry : FormFieldWidgets::forControl(control))
+            fields.append(QLatin1String(entry->field));
+        w.revertFields(fields);
+    }
+    QStringList markedControls() const
+    {
+        return w.changeMarks ? w.changeMarks->markedControls() : QStringList();
+    }
+    QString markText(const QString &control) const
+    {
+        return w.changeMarks ? w.changeMarks->markText(control) : QString();
     }
     int writeSettings() { return w.writeSettings(); }
     int connectTicks() const { return w.connectTicks.load(); }
