@@ -47,6 +47,7 @@ int DeviceManager::openPort(const QSerialPortInfo &info)
         portInfo = info;
     }
     closePort();
+    incompatibleFirmware = false;
 
     serialPort.setPortName(info.portName());
     serialPort.setBaudRate(BaudRate, QSerialPort::AllDirections);
@@ -197,17 +198,40 @@ void DeviceManager::onReadyRead()
         QMetaObject::invokeMethod(this, &DeviceManager::onReadyRead, Qt::QueuedConnection);
 }
 
+QString DeviceManager::incompatibleFirmwareVersion() const
+{
+    QMutexLocker locker(&portInfoLock);
+    return rejectedVersion;
+}
+
+QString DeviceManager::incompatibleFirmwareText(const QString &version)
+{
+    return QStringLiteral("Possibly found an ESC, but it looks like its firmware (Version: ")
+           + version
+           + QStringLiteral(") is incompatible with this version of the companion tool "
+                            "software. If this issue persists, try another version of this "
+                            "companion tool...");
+}
+
+QString DeviceManager::commandAckText(std::uint8_t code)
+{
+    return code < std::size(commandAcks) ? QString::fromLatin1(commandAcks[code].consoleText)
+                                         : QString();
+}
+
 void DeviceManager::reportIncompatibleFirmware()
 {
     PacketFrame::Buffer frame;
     link.takePacket(frame);
     const SettingsRecord rejected =
             SettingsRecord::fromPayload(frame.data() + PacketFrame::PayloadOffset);
-    appendMessage(QStringLiteral("Possibly found an ESC, but it looks like its firmware (Version: ")
-                  + rejected.FirmwareVersion()
-                  + QStringLiteral(") is incompatible with this version of the companion tool "
-                                   "software. If this issue persists, try another version of this "
-                                   "companion tool..."));
+    {
+        QMutexLocker locker(&portInfoLock);
+        rejectedVersion = rejected.FirmwareVersion();
+    }
+    // The version first: a reader that sees the flag finds the version.
+    incompatibleFirmware = true;
+    appendMessage(incompatibleFirmwareText(rejected.FirmwareVersion()));
 }
 
 // Each packet acts only on bytes its length byte says it carries; a short
@@ -250,7 +274,7 @@ void DeviceManager::handleAck(const std::uint8_t *payload, int length)
         qDebug().nospace() << "got an ack of a command: " << payload[1];
         if (payload[1] < std::size(commandAcks)) {
             const CommandAck &ack = commandAcks[payload[1]];
-            appendMessage(QString::fromLatin1(ack.consoleText));
+            appendMessage(commandAckText(payload[1]));
             if (ack.pendingFlag)
                 (this->*ack.pendingFlag) = false;
         }

@@ -50,6 +50,15 @@ public:
     // A copy of the texts waiting, left in the queue (test rigs).
     QStringList messages() const;
 
+    // The firmware version named by the last answer in a format this tool
+    // cannot read (see incompatibleFirmware); safe from any thread.
+    QString incompatibleFirmwareVersion() const;
+    // The console text for an ESC whose firmware is incompatible.
+    static QString incompatibleFirmwareText(const QString &version);
+    // The console text the ESC's acknowledgement of a command code queues;
+    // empty for an unknown code.
+    static QString commandAckText(std::uint8_t code);
+
     // Name of the port last passed to openPort; safe from any thread.
     QString portName() const;
     // The port last passed to openPort; GUI thread.
@@ -66,6 +75,9 @@ public:
     std::atomic<bool> restoreDefaultsPending { false };
     std::atomic<bool> writeOk { false };
     std::atomic<bool> settingsReceived { false };
+    // Raised when an ESC answered on the open port with a record in a format
+    // this tool cannot read; lowered when a port is opened.
+    std::atomic<bool> incompatibleFirmware { false };
 
 signals:
     // The open port vanished (unplugged adapter, reset) and was closed.
@@ -82,8 +94,9 @@ private:
     void checkDeviceStillThere();
     void dropLostPort();
 
-    mutable QMutex portInfoLock; // portInfo is written here and read by the worker
+    mutable QMutex portInfoLock; // guards portInfo and rejectedVersion, read by the worker
     QSerialPortInfo portInfo;
+    QString rejectedVersion;
     QSerialPort serialPort;
     QTimer hangupWatch; // polls the open port for a hang-up (see checkDeviceStillThere)
     PortOpenFailure openFailure;
