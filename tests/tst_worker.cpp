@@ -124,8 +124,16 @@ void tst_Worker::incompatibleFirmwareIsShownAsPlainText()
             + version + ") is incompatible with this version of the companion tool software.";
     QTRY_VERIFY(rig.probe.ui().ConsoleOut->toPlainText().contains(expected));
     QVERIFY(!rig.window->device().newSettings.load());
-    QTRY_COMPARE_WITH_TIMEOUT(rig.probe.ui().label_serialPortStatus->text(),
-                              "Failed to connect to " + rig.portName(), 5000);
+    // One story: the status names the firmware, and no "Nothing found"
+    // follows for the port that answered.
+    QTRY_COMPARE(rig.probe.ui().label_serialPortStatus->text(),
+                 "ESC on " + rig.portName() + " has incompatible firmware (version " + version
+                         + ")");
+    QTRY_VERIFY(!rig.window->device().isPortOpen());
+    QTest::qWait(1200); // past the attempt's countdown
+    QVERIFY(!rig.probe.ui().ConsoleOut->toPlainText().contains("Nothing found"));
+    QCOMPARE(rig.probe.ui().label_serialPortStatus->text(),
+             "ESC on " + rig.portName() + " has incompatible firmware (version " + version + ")");
 }
 
 void tst_Worker::recordOutsideAnAttemptRefreshesForm()

@@ -114,6 +114,8 @@ private:
     void buildSettings();
     void connectionWorker();
     bool runConnectionStep();
+    void endAttemptOnIncompatibleFirmware(bool reconnect);
+    void closeAfterFailedAttempt();
     SettingsRecord takeReceivedSettings();
     void onGuiThread(std::function<void()> call);
     void showStatus(const QString &text);
@@ -126,6 +128,7 @@ private:
     void endDriving();
     // The adapter vanished, and the reconnect when it comes back.
     void onPortLost();
+    void onTriedPortLost(const QString &port, bool attemptRan);
     bool reconnectTo(const QSerialPortInfo &adapter);
     void reconnectFoundNothing();
     void reportKeptEdits(const SettingsRecord &received);
@@ -258,5 +261,8 @@ private:
     // read by the worker when the attempt ends.
     std::atomic<bool> reconnecting { false };
     std::atomic<bool> keepEditsOnFind { false };
+    // An ESC was found on the open port (set by the worker); only such a port
+    // is "the ESC" when it vanishes, and only its adapter is watched for.
+    std::atomic<bool> escConnected { false };
     PostQueue guiCalls; // the worker's calls into the GUI thread, in order
 };

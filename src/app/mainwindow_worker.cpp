@@ -61,8 +61,13 @@ bool MainWindow::runConnectionStep()
         if (!connectTicks.compare_exchange_strong(n, n - 1))
             return false;
         const bool reconnect = reconnecting.load();
+        if (!found && deviceManager.incompatibleFirmware.load()) {
+            endAttemptOnIncompatibleFirmware(reconnect);
+            return true;
+        }
         if (found) {
             reconnecting.store(false);
+            escConnected.store(true);
             const QString port = deviceManager.portName();
             if (keepEditsOnFind.exchange(false)) {
                 // Found again with edits in the form: keep them, unwritten.
@@ -99,14 +104,7 @@ bool MainWindow::runConnectionStep()
             }
             showStatus(QStringLiteral("Failed to connect to ") + port);
             consoleLog(QStringLiteral("Nothing found on ") + port);
-            onGuiThread([this] {
-                ui->deviceProperties->hide();
-                ui->widget_toolbarControls->hide();
-                // Unless the user has started another attempt by the time
-                // this runs: that one owns the port now.
-                if (connectTicks.load() == 0)
-                    deviceManager.closePort();
-            });
+            onGuiThread([this] { closeAfterFailedAttempt(); });
             postSaveDisabled();
             return true;
         }
@@ -119,6 +117,38 @@ bool MainWindow::runConnectionStep()
         return true;
     }
     return false;
+}
+
+// The ESC answered in a format this tool cannot read: the attempt ends at
+// once and says so, and no "Nothing found" follows for that port. A
+// reconnect keeps the form and watches on, as when nothing answered.
+void MainWindow::endAttemptOnIncompatibleFirmware(bool reconnect)
+{
+    const QString status =
+            QStringLiteral("ESC on %1 has incompatible firmware (version %2)")
+                    .arg(deviceManager.portName(), deviceManager.incompatibleFirmwareVersion());
+    connectTicks.store(0);
+    if (reconnect) {
+        reconnecting.store(false);
+        keepEditsOnFind.store(false);
+        onGuiThread([this] { reconnectFoundNothing(); });
+        showStatus(status);
+        return;
+    }
+    showStatus(status);
+    onGuiThread([this] { closeAfterFailedAttempt(); });
+    postSaveDisabled();
+}
+
+// GUI thread: an attempt found no ESC the tool can use.
+void MainWindow::closeAfterFailedAttempt()
+{
+    ui->deviceProperties->hide();
+    ui->widget_toolbarControls->hide();
+    // Unless the user has started another attempt by the time this runs:
+    // that one owns the port now.
+    if (connectTicks.load() == 0)
+        deviceManager.closePort();
 }
 
 SettingsRecord MainWindow::takeReceivedSettings()
