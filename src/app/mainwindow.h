@@ -115,7 +115,7 @@ private:
     void connectionWorker();
     bool runConnectionStep();
     void endAttemptOnIncompatibleFirmware(bool reconnect);
-    void closeAfterFailedAttempt();
+    void closeAfterFailedAttempt(bool listenForLateAnswer);
     SettingsRecord takeReceivedSettings();
     void onGuiThread(std::function<void()> call);
     void showStatus(const QString &text);

@@ -14,6 +14,9 @@ namespace {
 constexpr int PassSleepMs = 10;
 constexpr int SaveLockoutPasses = 10;
 constexpr int DriveEveryPasses = 6;
+// How long a port stays open after a search gave up on it, to tell an ESC
+// that answers too late from none.
+constexpr int LateAnswerListenMs = 10000;
 } // namespace
 
 void MainWindow::connectionWorker()
@@ -104,7 +107,7 @@ bool MainWindow::runConnectionStep()
             }
             showStatus(QStringLiteral("Failed to connect to ") + port);
             consoleLog(QStringLiteral("Nothing found on ") + port);
-            onGuiThread([this] { closeAfterFailedAttempt(); });
+            onGuiThread([this] { closeAfterFailedAttempt(true); });
             postSaveDisabled();
             return true;
         }
@@ -136,18 +139,24 @@ void MainWindow::endAttemptOnIncompatibleFirmware(bool reconnect)
         return;
     }
     showStatus(status);
-    onGuiThread([this] { closeAfterFailedAttempt(); });
+    onGuiThread([this] { closeAfterFailedAttempt(false); });
     postSaveDisabled();
 }
 
-// GUI thread: an attempt found no ESC the tool can use.
-void MainWindow::closeAfterFailedAttempt()
+// GUI thread: an attempt found no ESC the tool can use. After a silence the
+// port listens a while longer, so that an ESC too slow for the search is
+// told apart from none.
+void MainWindow::closeAfterFailedAttempt(bool listenForLateAnswer)
 {
     ui->deviceProperties->hide();
     ui->widget_toolbarControls->hide();
     // Unless the user has started another attempt by the time this runs:
     // that one owns the port now.
-    if (connectTicks.load() == 0)
+    if (connectTicks.load() != 0)
+        return;
+    if (listenForLateAnswer)
+        deviceManager.closeAfterListening(LateAnswerListenMs);
+    else
         deviceManager.closePort();
 }
 

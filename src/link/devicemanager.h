@@ -4,6 +4,7 @@
 #include "portopenfailure.h"
 #include "settingsrecord.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QSerialPort>
@@ -29,7 +30,14 @@ public:
     int connectToPort(QSerialPortInfo info);
     // Sends the stop first when the robot is driving, then closes the port.
     void closePort();
-    bool isPortOpen() const { return serialPort.isOpen(); }
+    // For a port a search has given up on: sends the stop if the robot is
+    // driving, then keeps the port open for up to milliseconds only to
+    // listen. Settings arriving meanwhile are not taken: a console text says
+    // the port answered too late, and the port closes. Nothing else is sent
+    // on it.
+    void closeAfterListening(int milliseconds);
+    // Open to talk to: a port that only listens (closeAfterListening) is not.
+    bool isPortOpen() const { return serialPort.isOpen() && !listeningOnly; }
 
     void sendDrive(float forwardBackward, float leftRight);
     // One (0, 0) drive packet when the last one sent on the open port moved
@@ -91,6 +99,7 @@ private:
     void handlePacket(const PacketFrame::Buffer &frame);
     void handleAck(const std::uint8_t *payload, int length);
     void reportIncompatibleFirmware();
+    void reportLateAnswer();
     void checkDeviceStillThere();
     void dropLostPort();
 
@@ -98,7 +107,10 @@ private:
     QSerialPortInfo portInfo;
     QString rejectedVersion;
     QSerialPort serialPort;
-    QTimer hangupWatch; // polls the open port for a hang-up (see checkDeviceStillThere)
+    QTimer hangupWatch;     // polls the open port for a hang-up (see checkDeviceStillThere)
+    QTimer lateAnswerWatch; // ends closeAfterListening
+    QElapsedTimer givenUp;  // since closeAfterListening began
+    bool listeningOnly = false;
     PortOpenFailure openFailure;
     Olvani_serialComms link;
     QMutex settingsLock;
