@@ -110,6 +110,8 @@ private:
     // the ESC's own record, OutsideTheForm, and the station's port.
     QStringList filled(QStringList arguments) const;
     QString saveFile(const QString &name, const SettingsRecord &record) const;
+    // Starts a write the ESC never acknowledges; returns once it is sent.
+    void startUnacknowledgedWrite(QProcess &process) const;
     QString writeText(const QString &name, const QByteArray &text) const;
 
     std::unique_ptr<EscStation> station;
@@ -169,6 +171,15 @@ QStringList tst_Cli::filled(QStringList arguments) const
     if (arguments.removeAll(QStringLiteral("PORT")) > 0)
         arguments = withPort(arguments);
     return arguments;
+}
+
+void tst_Cli::startUnacknowledgedWrite(QProcess &process) const
+{
+    esc->setAcknowledgeWrites(false);
+    const QString path = saveFile(QStringLiteral("same.json"), escRecord());
+    process.start(QStringLiteral(TORVANESC_CLI), withPort({ QStringLiteral("write"), path }));
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY(esc->countOfType(PacketFrame::SettingsWrite) >= 1);
 }
 
 QString tst_Cli::saveFile(const QString &name, const SettingsRecord &record) const
@@ -399,12 +410,10 @@ void tst_Cli::refusals()
 
 void tst_Cli::interruptDuringWriteClosesThePort()
 {
-    esc->setAcknowledgeWrites(false);
-    const QString path = saveFile(QStringLiteral("same.json"), escRecord());
     QProcess process;
-    process.start(QStringLiteral(TORVANESC_CLI), withPort({ QStringLiteral("write"), path }));
-    QVERIFY(process.waitForStarted());
-    QTRY_VERIFY(esc->countOfType(PacketFrame::SettingsWrite) >= 1);
+    startUnacknowledgedWrite(process);
+    if (QTest::currentTestFailed())
+        return;
 
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(RunTimeoutMs));
@@ -667,12 +676,10 @@ void tst_Cli::onlyMayBeGivenMoreThanOnce()
 // port was lost, which is not an ESC that would not acknowledge.
 void tst_Cli::portLostDuringWriteSaysSo()
 {
-    esc->setAcknowledgeWrites(false);
-    const QString path = saveFile(QStringLiteral("same.json"), escRecord());
     QProcess process;
-    process.start(QStringLiteral(TORVANESC_CLI), withPort({ QStringLiteral("write"), path }));
-    QVERIFY(process.waitForStarted());
-    QTRY_VERIFY(esc->countOfType(PacketFrame::SettingsWrite) >= 1);
+    startUnacknowledgedWrite(process);
+    if (QTest::currentTestFailed())
+        return;
 
     esc->closeSide();
     QVERIFY(process.waitForFinished(RunTimeoutMs));
