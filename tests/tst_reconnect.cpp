@@ -77,6 +77,7 @@ private slots:
     void otherAdapterIsNeverTaken_data();
     void otherAdapterIsNeverTaken();
     void portLostWhileOnlyTriedIsNotTheEsc();
+    void adapterLostAgainDuringItsRetryIsStillWatched();
     void portsAreListedOnlyWhileDisconnected();
 
 private:
@@ -297,6 +298,25 @@ void tst_Reconnect::portLostWhileOnlyTriedIsNotTheEsc()
     QCOMPARE(window->device().portName(), QStringLiteral("ttyUSB1"));
     QCOMPARE(back.esc.frameCount(), 0);
     QCOMPARE(probe->reconnectListings(), 0); // no watch ran
+}
+
+// The ESC's adapter comes back, and goes again before its ESC answers: it is
+// still the ESC's adapter, and its next return connects.
+void tst_Reconnect::adapterLostAgainDuringItsRetryIsStillWatched()
+{
+    Adapter &first = plug(EscDefaults::record(), QStringLiteral("A1"));
+    connectWindow();
+    unplug(first);
+    QTRY_COMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
+
+    Adapter &flaky = plug(EscDefaults::record(), QStringLiteral("A1"));
+    flaky.esc.setSilent(true);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Testing ttyUSB0"), 8000);
+    unplug(flaky);
+    QTRY_COMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
+
+    plug(EscDefaults::record(), QStringLiteral("A1"));
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected to ttyUSB0"), 8000);
 }
 
 void tst_Reconnect::portsAreListedOnlyWhileDisconnected()
