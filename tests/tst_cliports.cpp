@@ -181,8 +181,13 @@ void tst_CliPorts::readFindsTheEscWithoutAPort()
                                 QStringLiteral("--json") });
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.err));
     if (exitCode != 0) {
-        QVERIFY2(result.err.endsWith(QStringLiteral("No ESC found on any serial port.\n")),
+        // With what to check: power, the wiring, the port.
+        QVERIFY2(result.err.endsWith(QStringLiteral(
+                         "No ESC found on any serial port. Check that the ESC is powered and "
+                         "that the adapter's TX and RX are crossed to the ESC's RX and TX, or "
+                         "name the ESC's port with --port.\n")),
                  qPrintable(result.err));
+        QCOMPARE(QJsonDocument::fromJson(result.out).object().value("exitCode").toInt(), 3);
         QVERIFY(!QFile::exists(path));
         return;
     }

@@ -11,9 +11,11 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -110,6 +112,7 @@ private slots:
     void applyingIsAnEditUntilSave();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
+    void savingAsksBeforeReplacingTheFinalName();
     void consoleLogIsSaved();
     void quitAsksTheCloseQuestion();
     void aboutNamesVersionsAndLicence();
@@ -302,6 +305,40 @@ void tst_FileMenus::refusedFileChangesNothing()
     QVERIFY(rig->probe.workingSettings() == before);
     QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), int(before.Deadzone()));
     QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
+    // The console keeps what the box said.
+    QVERIFY(rig->probe.ui().ConsoleOut->toPlainText().endsWith(
+            QStringLiteral(":\tSettings not loaded: ") + shown));
+}
+
+// The user types a name without ".json" where that file exists: the file
+// dialog itself adds the suffix, so its question is about the file that
+// would be replaced, and "No" leaves it alone.
+void tst_FileMenus::savingAsksBeforeReplacingTheFinalName()
+{
+    auto rig = connectedRig();
+    QVERIFY(rig);
+    const QString existing = dir->filePath(QStringLiteral("robot1.json"));
+    writeFile(existing, "another robot's settings");
+
+    answerer->enqueue([this](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        QVERIFY(dialog);
+        dialog->setDirectory(dir->path());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("robot1"));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    answerer->clickButton(QMessageBox::No);
+    answerer->enqueue([](QWidget *widget) { qobject_cast<QDialog *>(widget)->reject(); });
+    menus(*rig)->saveSettingsAction()->trigger();
+
+    QCOMPARE(answerer->seen().size(), 3);
+    QVERIFY2(answerer->seen().at(1).text.contains(QStringLiteral("robot1.json already exists")),
+             qPrintable(answerer->seen().at(1).text));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("another robot's settings"));
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("robot1"))));
 }
 
 void tst_FileMenus::consoleLogIsSaved()

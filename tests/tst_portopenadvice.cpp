@@ -16,6 +16,8 @@ class tst_PortOpenAdvice : public QObject
 private slots:
     void advice_data();
     void advice();
+    void commandLineNamesItsPortsCommand_data();
+    void commandLineNamesItsPortsCommand();
     void heldPortNamesTheHolder_data();
     void heldPortNamesTheHolder();
     void noFailureGivesNoLine();
@@ -167,6 +169,26 @@ void tst_PortOpenAdvice::advice()
         QVERIFY2(line.contains(part), qPrintable(line + QStringLiteral("\n lacks: ") + part));
     for (const QString &part : mustNotContain)
         QVERIFY2(!line.contains(part), qPrintable(line + QStringLiteral("\n has: ") + part));
+}
+
+// Where the window says "press Refresh", the command-line program names its
+// own way to list the ports.
+void tst_PortOpenAdvice::commandLineNamesItsPortsCommand_data()
+{
+    QTest::addColumn<PortOpenFailure>("failure");
+    QTest::newRow("unplugged") << failure(QSerialPort::DeviceNotFoundError,
+                                          QStringLiteral("No such file or directory"), false);
+    QTest::newRow("not a serial port")
+            << failure(QSerialPort::UnsupportedOperationError,
+                       QStringLiteral("Inappropriate ioctl for device"), false);
+}
+
+void tst_PortOpenAdvice::commandLineNamesItsPortsCommand()
+{
+    QFETCH(PortOpenFailure, failure);
+    const QString line = PortOpenAdvice::text(failure, PortOpenAdvice::Reader::CommandLine);
+    QVERIFY2(line.contains(QStringLiteral("(torvanesc-cli ports")), qPrintable(line));
+    QVERIFY2(!line.contains(QStringLiteral("Refresh")), qPrintable(line));
 }
 
 void tst_PortOpenAdvice::heldPortNamesTheHolder_data()

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 
 #include <memory>
@@ -35,6 +36,19 @@ UsbIdentity identity(const QString &serial)
     return id;
 }
 
+// A CP2102 adapter: another maker's ids than the default FTDI one.
+UsbIdentity cp2102(const QString &serial)
+{
+    UsbIdentity id;
+    id.vendorId = 0x10c4;
+    id.productId = 0xea60;
+    id.manufacturer = QStringLiteral("Silicon Labs");
+    id.product = QStringLiteral("CP2102 USB to UART Bridge Controller");
+    id.serialNumber = serial;
+    id.driver = QStringLiteral("cp210x");
+    return id;
+}
+
 SettingsRecord recordWithDeadzone(int deadzone)
 {
     SettingsRecord record = EscDefaults::record();
@@ -43,6 +57,8 @@ SettingsRecord recordWithDeadzone(int deadzone)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(UsbIdentity)
 
 class tst_Reconnect : public QObject
 {
@@ -58,11 +74,15 @@ private slots:
     void sameAdapterReconnects_data();
     void sameAdapterReconnects();
     void drivingAtUnplugStopsFirstOnReplug();
+    void otherAdapterIsNeverTaken_data();
     void otherAdapterIsNeverTaken();
+    void portLostWhileOnlyTriedIsNotTheEsc();
+    void adapterLostAgainDuringItsRetryIsStillWatched();
     void portsAreListedOnlyWhileDisconnected();
 
 private:
     Adapter &plug(const SettingsRecord &record, const QString &serial);
+    Adapter &plug(const SettingsRecord &record, const UsbIdentity &id);
     void unplug(Adapter &adapter);
     // Opens the window and connects it to ttyUSB0 as the user would.
     void connectWindow();
@@ -97,9 +117,14 @@ void tst_Reconnect::cleanup()
 
 Adapter &tst_Reconnect::plug(const SettingsRecord &record, const QString &serial)
 {
+    return plug(record, identity(serial));
+}
+
+Adapter &tst_Reconnect::plug(const SettingsRecord &record, const UsbIdentity &id)
+{
     adapters.push_back(std::make_unique<Adapter>(record));
     Adapter &adapter = *adapters.back();
-    const QString device = ports->addPort(adapter.portPath(), identity(serial));
+    const QString device = ports->addPort(adapter.portPath(), id);
     adapter.number = device.mid(int(qstrlen("/dev/ttyUSB"))).toInt();
     return adapter;
 }
@@ -212,23 +237,86 @@ void tst_Reconnect::drivingAtUnplugStopsFirstOnReplug()
     QCOMPARE(int(frames.at(1).type), int(PacketFrame::Ping));
 }
 
+void tst_Reconnect::otherAdapterIsNeverTaken_data()
+{
+    QTest::addColumn<UsbIdentity>("lost");
+    QTest::addColumn<UsbIdentity>("other");
+    QTest::newRow("another serial number") << identity("A1") << identity("B2");
+    // "0001" is a common factory serial: the maker's ids tell them apart.
+    QTest::newRow("the same serial number, another maker") << cp2102("0001") << identity("0001");
+}
+
 void tst_Reconnect::otherAdapterIsNeverTaken()
+{
+    QFETCH(UsbIdentity, lost);
+    QFETCH(UsbIdentity, other);
+    Adapter &first = plug(EscDefaults::record(), lost);
+    connectWindow();
+    unplug(first);
+    QTRY_COMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
+
+    Adapter &another = plug(EscDefaults::record(), other); // takes ttyUSB0
+    QCOMPARE(another.number, 0);
+    QTest::qWait(2500);
+    QCOMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
+    QCOMPARE(another.esc.frameCount(), 0);
+
+    // The lost adapter itself, now under another name, is known again.
+    plug(EscDefaults::record(), lost);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected to ttyUSB1"), 8000);
+    QCOMPARE(another.esc.frameCount(), 0);
+}
+
+// Auto Connect tries ttyUSB0, which has no ESC, and its adapter is pulled out
+// meanwhile. That was never the ESC: the search goes on to the ESC on
+// ttyUSB1, and the adapter's return takes the tool off nothing.
+void tst_Reconnect::portLostWhileOnlyTriedIsNotTheEsc()
+{
+    Adapter &tried = plug(EscDefaults::record(), QStringLiteral("S0"));
+    tried.esc.setSilent(true);
+    plug(EscDefaults::record(), QStringLiteral("E1"));
+    window = std::make_unique<MainWindow>();
+    probe = std::make_unique<MainWindowProbe>(*window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    QTimer::singleShot(200, this, [&] {
+        QCOMPARE(status(), QStringLiteral("Testing ttyUSB0"));
+        unplug(tried);
+    });
+    ui().pushButton_autoConnect->click();
+    QTRY_COMPARE(status(), QStringLiteral("Connected to ttyUSB1"));
+    QVERIFY(hasLine(QStringLiteral(":\tttyUSB0 vanished while the tool searched for the ESC on "
+                                   "it: the adapter was unplugged, or its power failed.")));
+    QVERIFY(!ui().ConsoleOut->toPlainText().contains(QStringLiteral("Lost the ESC")));
+
+    Adapter &back = plug(EscDefaults::record(), QStringLiteral("S0"));
+    QCOMPARE(back.number, 0);
+    QTest::qWait(2500);
+    QCOMPARE(status(), QStringLiteral("Connected to ttyUSB1"));
+    QVERIFY(window->device().isPortOpen());
+    QCOMPARE(window->device().portName(), QStringLiteral("ttyUSB1"));
+    QCOMPARE(back.esc.frameCount(), 0);
+    QCOMPARE(probe->reconnectListings(), 0); // no watch ran
+}
+
+// The ESC's adapter comes back, and goes again before its ESC answers: it is
+// still the ESC's adapter, and its next return connects.
+void tst_Reconnect::adapterLostAgainDuringItsRetryIsStillWatched()
 {
     Adapter &first = plug(EscDefaults::record(), QStringLiteral("A1"));
     connectWindow();
     unplug(first);
     QTRY_COMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
 
-    Adapter &other = plug(EscDefaults::record(), QStringLiteral("B2")); // takes ttyUSB0
-    QCOMPARE(other.number, 0);
-    QTest::qWait(2500);
-    QCOMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
-    QCOMPARE(other.esc.frameCount(), 0);
+    Adapter &flaky = plug(EscDefaults::record(), QStringLiteral("A1"));
+    flaky.esc.setSilent(true);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Testing ttyUSB0"), 8000);
+    unplug(flaky);
+    QTRY_COMPARE(status(), QStringLiteral("Disconnected from ttyUSB0"));
 
-    // The lost adapter itself, now under another name, is known by its serial.
     plug(EscDefaults::record(), QStringLiteral("A1"));
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected to ttyUSB1"), 8000);
-    QCOMPARE(other.esc.frameCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Connected to ttyUSB0"), 8000);
 }
 
 void tst_Reconnect::portsAreListedOnlyWhileDisconnected()

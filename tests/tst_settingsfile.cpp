@@ -17,7 +17,9 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(SettingsRecord)
 
@@ -221,6 +223,8 @@ private slots:
     void valuesTheFormCannotShow();
     void readOutsideTheFormUpToWhatAFieldHolds_data();
     void readOutsideTheFormUpToWhatAFieldHolds();
+    void beforeAnEscIsKnown_data();
+    void beforeAnEscIsKnown();
     void unreadable();
     void oneMebibyteIsTheLimit();
     void failedSaveKeepsOlderFile_data();
@@ -607,6 +611,9 @@ void tst_SettingsFile::readOutsideTheFormUpToWhatAFieldHolds_data()
             << "In \"%1\", ControlSource1Ppm is 256, which is not in its list: 0 \"PPM 1 "
                "(White)\" to 1 \"PPM 2 (Yellow)\".";
     QTest::newRow("infinity in a float") << QByteArray("\"motorACurrent\": \"inf\"") << QString();
+    // As the writer writes the largest floats: a hair past them as doubles.
+    QTest::newRow("the largest float") << QByteArray("\"PIDILim\": 3.4028235e+38") << QString();
+    QTest::newRow("the lowest float") << QByteArray("\"PIDK\": -3.4028235e+38") << QString();
     QTest::newRow("past the largest float")
             << QByteArray("\"PIDK\": 1e39")
             << "In \"%1\", PIDK is 1e+39, outside what the field can hold, -3.4028234663852886e+38 "
@@ -626,6 +633,43 @@ void tst_SettingsFile::readOutsideTheFormUpToWhatAFieldHolds()
     QCOMPARE(read.error, error.isEmpty() ? QString() : error.arg("f.json"));
 }
 
+// Before any ESC is known, a value outside the form passes only where the
+// file's own record holds it: a backup of an ESC that held it. The largest
+// floats, saved by the tool, read back as themselves.
+void tst_SettingsFile::beforeAnEscIsKnown_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error"); // %1 is the file's name
+
+    SettingsRecord extremes = escRecord();
+    extremes.setControlSource1Ppm(2);
+    extremes.setPIDILim(std::numeric_limits<float>::max());
+    extremes.setPIDK(std::numeric_limits<float>::lowest());
+    const QByteArray backup = SettingsFile::toJson(extremes, QDateTime());
+    QTest::newRow("a backup holding them") << backup << QString();
+    QByteArray edited = backup;
+    edited.replace("\"BeepVolume\": 50", "\"BeepVolume\": 150");
+    QTest::newRow("a backup edited past the form")
+            << edited << "In \"%1\", BeepVolume is 150, outside the form's range 0 to 100.";
+    QTest::newRow("by hand, without a record")
+            << handWritten("    \"ControlSource1Ppm\": 2")
+            << "In \"%1\", ControlSource1Ppm is 2, which is not in its list: 0 \"PPM 1 "
+               "(White)\" to 1 \"PPM 2 (Yellow)\".";
+}
+
+void tst_SettingsFile::beforeAnEscIsKnown()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    const SettingsFileLoad checked =
+            SettingsFile::fromJson(file, "f.json", SettingsRecord(),
+                                   SettingsFile::OutsideTheForm::RefusedUnlessInItsRecord);
+    QCOMPARE(checked.error, error.isEmpty() ? QString() : error.arg("f.json"));
+    const SettingsFileLoad read = SettingsFile::fromJson(file, "f.json", escRecord(),
+                                                         SettingsFile::OutsideTheForm::Read);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+}
+
 void tst_SettingsFile::unreadable()
 {
     const QString missing = dir.filePath(QStringLiteral("missing.json"));
@@ -637,8 +681,23 @@ void tst_SettingsFile::unreadable()
     const QString directory = dir.filePath(QStringLiteral("a-directory.json"));
     QVERIFY(QDir().mkpath(directory));
     const SettingsFileLoad fromDirectory = SettingsFile::load(directory, escRecord());
-    QVERIFY2(fromDirectory.error.startsWith(QStringLiteral("Cannot read \"%1\": ").arg(directory)),
-             qPrintable(fromDirectory.error));
+    QCOMPARE(fromDirectory.error,
+             QStringLiteral("Cannot read \"%1\": it is a directory, not a regular file.")
+                     .arg(directory));
+
+    // Opening a FIFO for reading would wait for a writer for ever.
+    const QString fifo = dir.filePath(QStringLiteral("a-fifo.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const SettingsFileLoad fromFifo = SettingsFile::load(fifo, escRecord());
+    QCOMPARE(fromFifo.error,
+             QStringLiteral("Cannot read \"%1\": it is a pipe, a device or a socket, not a "
+                            "regular file.")
+                     .arg(fifo));
+    QString error;
+    QVERIFY(!SettingsFile::save(fifo, escRecord(), &error));
+    QCOMPARE(error,
+             QStringLiteral("Cannot save the settings to \"%1\": it is not a regular file.")
+                     .arg(fifo));
 }
 
 void tst_SettingsFile::oneMebibyteIsTheLimit()

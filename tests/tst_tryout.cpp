@@ -5,9 +5,13 @@
 #include "tryoutoptions.h"
 #include "unprivileged.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +28,7 @@
 namespace {
 const QString Launcher = QStringLiteral(TRYOUT_LAUNCHER);
 const QString StandIn = QStringLiteral(TRYOUT_STANDIN);
+const QString Script = QStringLiteral(TRYOUT_SCRIPT);
 const QString Tool = QStringLiteral("/opt/companion/tool");
 const QString FallbackLine =
         QStringLiteral("try-without-hardware: user namespaces are not open to ordinary users here");
@@ -75,7 +80,7 @@ struct Launch
 };
 
 Run runLauncher(const QStringList &arguments, const QProcessEnvironment &environment,
-                Launch how = {})
+                Launch how = {}, const QString &program = Launcher)
 {
     QProcess launcher;
     launcher.setProcessEnvironment(environment);
@@ -88,7 +93,7 @@ Run runLauncher(const QStringList &arguments, const QProcessEnvironment &environ
                 ::_exit(125);
         });
     }
-    launcher.start(Launcher, arguments);
+    launcher.start(program, arguments);
     Run run;
     if (!launcher.waitForFinished(30000)) {
         launcher.kill();
@@ -132,6 +137,12 @@ private slots:
     void asksSudoWhereUserNamespacesAreRefused();
     void refusesPlainlyWhenItCannotRun_data();
     void refusesPlainlyWhenItCannotRun();
+    void commandOutputIsTheCommandsAlone();
+    void cableIsPulledOutAndPluggedInAgain();
+    void toolsDevelopmentLogGoesToAFile_data();
+    void toolsDevelopmentLogGoesToAFile();
+    void scriptHelpNeedsNoBuild();
+    void scriptSaysWhenItCannotBuildThere();
 
 private:
     // Offscreen, with no sudo caller, and a stand-in sudo first on PATH, so
@@ -195,6 +206,9 @@ void tst_TryOut::parsesOptions_data()
             << QStringList { "--no-ack" } << Tool << QStringList {} << -1 << QString() << "wc";
     QTest::newRow("another tool") << QStringList { "--tool", "/tmp/t" } << "/tmp/t"
                                   << QStringList {} << -1 << QString() << QString();
+    QTest::newRow("the cable and the log")
+            << QStringList { "--unplug-after", "3", "--replug-after", "2", "--verbose" } << Tool
+            << QStringList {} << -1 << QString() << QString();
     QTest::newRow("command after --, its options its own")
             << QStringList { "--silent", "--", "probe", "--noise", "-x" } << "probe"
             << QStringList { "--noise", "-x" } << -1 << QString() << "s";
@@ -224,6 +238,10 @@ void tst_TryOut::parsesOptions()
     QCOMPARE(options->esc.acknowledgeCommands, !faults.contains('c'));
     QCOMPARE(options->esc.incompatible, faults.contains('i'));
     QCOMPARE(options->esc.noise, faults.contains('n'));
+    const bool cable = arguments.contains(QStringLiteral("--unplug-after"));
+    QCOMPARE(options->unplugAfterSeconds, cable ? 3 : 0);
+    QCOMPARE(options->replugAfterSeconds, cable ? 2 : 0);
+    QCOMPARE(options->verbose, arguments.contains(QStringLiteral("--verbose")));
 }
 
 void tst_TryOut::rejectsBadCommandLines_data()
@@ -240,6 +258,10 @@ void tst_TryOut::rejectsBadCommandLines_data()
     QTest::newRow("stray word before --") << QStringList { "silent" } << "goes after --";
     QTest::newRow("nothing after --") << QStringList { "--" } << "no command after --";
     QTest::newRow("value missing") << QStringList { "--firmware" } << "firmware";
+    QTest::newRow("unplug at once") << QStringList { "--unplug-after", "0" }
+                                    << "--unplug-after takes a whole number of seconds";
+    QTest::newRow("replug without unplug")
+            << QStringList { "--replug-after", "2" } << "--replug-after needs --unplug-after";
 }
 
 void tst_TryOut::rejectsBadCommandLines()
@@ -283,9 +305,11 @@ void tst_TryOut::portIsListedAndAnswers()
     const Run run = runLauncher(escOptions + QStringList { "--", StandIn }, environment());
     const QString all = run.out + run.err;
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.out.contains(QStringLiteral("Emulated ESC on /dev/ttyUSB0")), qPrintable(all));
+    // With a command, the launcher's own lines go to standard error.
+    QVERIFY2(run.err.contains(QStringLiteral("Emulated ESC on /dev/ttyUSB0")), qPrintable(all));
     // The emulated ESC logs the ping it received, readably.
-    QVERIFY2(run.out.contains(QStringLiteral("  ESC <- ping")), qPrintable(all));
+    QVERIFY2(run.err.contains(QStringLiteral("  ESC <- ping")), qPrintable(all));
+    QVERIFY2(!run.out.contains(QStringLiteral("ESC <-")), qPrintable(all));
     for (const QString &line : standInSays)
         QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + all));
     // The port existed only inside the launcher's namespace.
@@ -313,8 +337,11 @@ void tst_TryOut::runsWithoutRootAsTheSameUser()
     const QString all = run.out + run.err;
     QVERIFY2(run.exitCode == 0, qPrintable(all));
     for (const QString &line :
-         { QStringLiteral("Emulated ESC on /dev/ttyUSB0"), QStringLiteral("  ESC <- ping"),
-           QStringLiteral("listed ttyUSB0 FTDI"), QStringLiteral("firmware 9.8.7") }) {
+         { QStringLiteral("Emulated ESC on /dev/ttyUSB0"), QStringLiteral("  ESC <- ping") }) {
+        QVERIFY2(run.err.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + all));
+    }
+    for (const QString &line :
+         { QStringLiteral("listed ttyUSB0 FTDI"), QStringLiteral("firmware 9.8.7") }) {
         QVERIFY2(run.out.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + all));
     }
     const Unprivileged::Account who = unprivilegedAccount();
@@ -414,6 +441,143 @@ void tst_TryOut::refusesPlainlyWhenItCannotRun()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.startsWith(says), qPrintable(run.err));
     QVERIFY2(!run.out.contains(QStringLiteral("Emulated ESC on")), qPrintable(run.out));
+}
+
+// The command-line program of this build, run in place of the tool: its
+// standard output is its result alone, ready for a file or a pipe.
+void tst_TryOut::commandOutputIsTheCommandsAlone()
+{
+    if (::geteuid() != 0)
+        REQUIRE_USER_NAMESPACES();
+    const Run run = runLauncher({ "--", "torvanesc-cli", "read", "--port", "ttyUSB0", "--json" },
+                                environment());
+    const QString all = run.out + run.err;
+    QVERIFY2(run.exitCode == 0, qPrintable(all));
+    QJsonParseError error;
+    const QJsonObject file = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(all));
+    QCOMPARE(file.value(QStringLiteral("format")).toString(), QStringLiteral("torvanesc-settings"));
+    QVERIFY2(run.err.contains(QStringLiteral("Emulated ESC on /dev/ttyUSB0")), qPrintable(all));
+}
+
+// --unplug-after and --replug-after: the port goes, comes back on the same
+// name, and the ESC answers there again.
+void tst_TryOut::cableIsPulledOutAndPluggedInAgain()
+{
+    if (::geteuid() != 0)
+        REQUIRE_USER_NAMESPACES();
+    const QString watcher = QStringLiteral(
+            "until [ ! -e /dev/ttyUSB0 ]; do sleep 0.1; done; echo gone; "
+            "until [ -e /dev/ttyUSB0 ]; do sleep 0.1; done; echo back; "
+            "torvanesc-cli read --port ttyUSB0 > /dev/null && echo answers");
+    const Run run = runLauncher({ "--unplug-after", "1", "--replug-after", "1", "--", "sh", "-c",
+                                  watcher },
+                                environment());
+    const QString all = run.out + run.err;
+    QVERIFY2(run.exitCode == 0, qPrintable(all));
+    QCOMPARE(run.out, QStringLiteral("gone\nback\nanswers\n"));
+    QVERIFY2(run.err.contains(QStringLiteral("the emulated adapter was pulled out")), qPrintable(all));
+    QVERIFY2(run.err.contains(QStringLiteral("plugged in again as /dev/ttyUSB0")), qPrintable(all));
+}
+
+// The tool's development log goes to a file named in one line, so that the
+// terminal shows the ESC's traffic; --verbose keeps it in the terminal.
+void tst_TryOut::toolsDevelopmentLogGoesToAFile_data()
+{
+    QTest::addColumn<bool>("verbose");
+    QTest::newRow("to a file") << false;
+    QTest::newRow("--verbose") << true;
+}
+
+void tst_TryOut::toolsDevelopmentLogGoesToAFile()
+{
+    if (::geteuid() != 0)
+        REQUIRE_USER_NAMESPACES();
+    QFETCH(bool, verbose);
+    QTemporaryDir place;
+    const QString tool = place.filePath(QStringLiteral("chatty-tool"));
+    QFile file(tool);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho 'sending packet' >&2\necho 'a window opens'\n");
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                        | QFile::ExeOwner | QFile::ReadOther
+                                                        | QFile::ExeOther));
+
+    QStringList arguments { "--tool", tool };
+    if (verbose)
+        arguments << "--verbose";
+    const Run run = runLauncher(arguments, environment());
+    const QString all = run.out + run.err;
+    QVERIFY2(run.exitCode == 0, qPrintable(all));
+    QVERIFY2(run.out.contains(QStringLiteral("a window opens")), qPrintable(all));
+    static const QRegularExpression named(
+            QStringLiteral("The tool's development log goes to (\\S+\\.log) \\(--verbose shows "
+                           "it here\\)\\.\n"));
+    const QRegularExpressionMatch match = named.match(run.out);
+    QCOMPARE(match.hasMatch(), !verbose);
+    QCOMPARE(run.err.contains(QStringLiteral("sending packet")), verbose);
+    if (verbose)
+        return;
+    QFile log(match.captured(1));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("sending packet\n"));
+    log.remove();
+}
+
+// --help before anything is built, naming the script; it lists every option
+// the launcher knows.
+void tst_TryOut::scriptHelpNeedsNoBuild()
+{
+    QTemporaryDir place;
+    const QString buildDir = place.filePath(QStringLiteral("never-built"));
+    const Run run = runLauncher({ Script, "--build-dir", buildDir, "--help" }, environment(), {},
+                                QStringLiteral("bash"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(QStringLiteral("Usage: scripts/try-without-hardware.sh ")),
+             qPrintable(run.out));
+    QVERIFY(!QFileInfo::exists(buildDir));
+
+    QString error;
+    const auto options = TryOutOptions::parse({ "try", "--help" }, Tool, &error);
+    QVERIFY(options);
+    static const QRegularExpression option(QStringLiteral("--[a-z-]+"));
+    for (auto it = option.globalMatch(options->helpText); it.hasNext();) {
+        const QString name = it.next().captured();
+        QVERIFY2(run.out.contains(name + QLatin1Char(' ')), qPrintable(name));
+    }
+    QVERIFY2(options->helpText.startsWith(QStringLiteral("Usage: try ")),
+             qPrintable(options->helpText));
+}
+
+// A checkout the user may not write (cloned by root): one plain message
+// that suggests building elsewhere, before CMake or any package is touched.
+void tst_TryOut::scriptSaysWhenItCannotBuildThere()
+{
+    QTemporaryDir place;
+    const QString locked = place.filePath(QStringLiteral("checkout"));
+    QVERIFY(QDir().mkpath(locked));
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(locked, readOnly));
+    QVERIFY(QFile::setPermissions(place.path(), readOnly | QFile::WriteOwner));
+    const QString buildDir = locked + QStringLiteral("/build");
+
+    const Run run = runLauncher({ Script, "--build-dir", buildDir, "--silent" }, environment(),
+                                { true }, QStringLiteral("bash"));
+    QFile::setPermissions(locked, readOnly | QFile::WriteOwner);
+    if (::geteuid() != 0 && run.exitCode != 1)
+        QSKIP("this user writes into read-only directories");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("try-without-hardware: cannot build in %1: ")
+                                        .arg(buildDir)),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("--build-dir \"")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("/torvanesc-companion/build\" --silent")),
+             qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(buildDir));
 }
 
 QTEST_GUILESS_MAIN(tst_TryOut)

@@ -46,6 +46,7 @@ private slots:
     void firstConsoleLine();
     void lateAnswerConnectsAndLocksSave();
     void silentEscEndsAsNothingFound();
+    void escTooSlowForTheSearchIsNamed();
     void incompatibleFirmwareIsShownAsPlainText();
     void recordOutsideAnAttemptRefreshesForm();
     void pictureFollowsTheAuxOutputOfEachRecord();
@@ -112,6 +113,30 @@ void tst_Worker::silentEscEndsAsNothingFound()
     QVERIFY(!rig.probe.ui().pushButton_saveSettings->isEnabled());
 }
 
+// An ESC answering after the attempt gave up: the console says it answered
+// too late, its record is not taken, and nothing is sent to it meanwhile.
+void tst_Worker::escTooSlowForTheSearchIsNamed()
+{
+    ConnectedWindow rig;
+    rig.window->show();
+    rig.esc.setAnswerDelay(2500);
+
+    rig.probe.ui().pushButton_manualConnect->click();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.probe.ui().label_serialPortStatus->text(),
+                              "Failed to connect to " + rig.portName(), 5000);
+    QVERIFY(!rig.window->device().isPortOpen()); // only listening
+    const int framesAtGivingUp = rig.esc.frameCount();
+    static const QRegularExpression late(QStringLiteral(
+            ":\\t%1 answered too late: the ESC's settings came \\d+\\.\\d s after the search "
+            "had given up on it, and were not taken\\.$")
+                                                 .arg(QRegularExpression::escape(rig.portName())));
+    QTRY_VERIFY_WITH_TIMEOUT(late.match(rig.consoleLines().last()).hasMatch(), 5000);
+    QVERIFY(hasLineEndingWith(rig.consoleLines(), ":\tNothing found on " + rig.portName()));
+    QVERIFY(!rig.probe.ui().deviceProperties->isVisible());
+    QCOMPARE(rig.probe.ui().label_serialPortStatus->text(), "Failed to connect to " + rig.portName());
+    QCOMPARE(rig.esc.frameCount(), framesAtGivingUp);
+}
+
 void tst_Worker::incompatibleFirmwareIsShownAsPlainText()
 {
     ConnectedWindow rig;
@@ -123,8 +148,16 @@ void tst_Worker::incompatibleFirmwareIsShownAsPlainText()
             + version + ") is incompatible with this version of the companion tool software.";
     QTRY_VERIFY(rig.probe.ui().ConsoleOut->toPlainText().contains(expected));
     QVERIFY(!rig.window->device().newSettings.load());
-    QTRY_COMPARE_WITH_TIMEOUT(rig.probe.ui().label_serialPortStatus->text(),
-                              "Failed to connect to " + rig.portName(), 5000);
+    // One story: the status names the firmware, and no "Nothing found"
+    // follows for the port that answered.
+    QTRY_COMPARE(rig.probe.ui().label_serialPortStatus->text(),
+                 "ESC on " + rig.portName() + " has incompatible firmware (version " + version
+                         + ")");
+    QTRY_VERIFY(!rig.window->device().isPortOpen());
+    QTest::qWait(1200); // past the attempt's countdown
+    QVERIFY(!rig.probe.ui().ConsoleOut->toPlainText().contains("Nothing found"));
+    QCOMPARE(rig.probe.ui().label_serialPortStatus->text(),
+             "ESC on " + rig.portName() + " has incompatible firmware (version " + version + ")");
 }
 
 void tst_Worker::recordOutsideAnAttemptRefreshesForm()

@@ -28,7 +28,16 @@ const QString TextFilter = QStringLiteral("Text files (*.txt);;All files (*)");
 QString askSaveFileName(QWidget *parent, const QString &caption, const QString &path,
                         const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, path, filter);
+    QFileDialog dialog(parent, caption, path, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the first filter's suffix itself, so that its own
+    // question about replacing a file asks about the name that is written.
+    const QRegularExpressionMatch suffix =
+            QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    dialog.setDefaultSuffix(suffix.captured(1));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString askOpenFileName(QWidget *parent, const QString &caption, const QString &path,
@@ -110,14 +119,12 @@ void FileMenus::updateRecordActions()
 void FileMenus::saveSettingsToFile()
 {
     const SettingsRecord record = w.settings();
-    QString path = askSaveFileName(
+    const QString path = askSaveFileName(
             w.window, tr("Save Settings to File"),
             suggestedPath(defaultSettingsFileName(record.FirmwareVersion(), QDate::currentDate())),
             SettingsFilter);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".json");
     rememberDirectory(path);
     QString error;
     if (!SettingsFile::save(path, record, &error)) {
@@ -142,6 +149,7 @@ void FileMenus::loadSettingsFromFile()
     // working copy exactly as the file holds them.
     const SettingsFileLoad loaded = SettingsFile::load(path, w.escSettings());
     if (!loaded.ok()) {
+        w.consoleLog(tr("Settings not loaded: %1").arg(loaded.error));
         tell(title, loaded.error);
         return;
     }

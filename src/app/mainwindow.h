@@ -121,6 +121,8 @@ private:
     // How a record the worker saw arrive is taken on the GUI thread.
     enum class Arrival { Connect, Reconnect, Stray };
     void takeRecordFromEsc(Arrival arrival);
+    void endAttemptOnIncompatibleFirmware(bool reconnect);
+    void closeAfterFailedAttempt(bool listenForLateAnswer);
     void onGuiThread(std::function<void()> call);
     void showStatus(const QString &text);
     void consoleLog(const QString &text);
@@ -131,6 +133,7 @@ private:
     void endDriving();
     // The adapter vanished, and the reconnect when it comes back.
     void onPortLost();
+    void onTriedPortLost(const QString &port, bool attemptRan);
     bool reconnectTo(const QSerialPortInfo &adapter);
     void reconnectFoundNothing();
     void stopReconnecting();
@@ -282,5 +285,8 @@ private:
     std::atomic<bool> reconnecting { false };
     std::atomic<bool> keepEditsOnFind { false };
     std::atomic<bool> recordTakeAsked { false }; // a takeRecordFromEsc is on its way
-    PostQueue guiCalls;                          // the worker's calls into the GUI thread, in order
+    // An ESC was found on the open port (set by the worker); only such a port
+    // is "the ESC" when it vanishes, and only its adapter is watched for.
+    std::atomic<bool> escConnected { false };
+    PostQueue guiCalls; // the worker's calls into the GUI thread, in order
 };

@@ -42,6 +42,7 @@ int MainWindow::tryPort(const QSerialPortInfo &info)
 {
     // Another port, or the same one anew: the robot stops before the switch.
     endDriving();
+    escConnected.store(false);
     const QString name = info.portName();
     if (deviceManager.connectToPort(info) == 1) {
         ui->label_serialPortStatus->setText(QStringLiteral("Testing ") + name);

@@ -17,8 +17,13 @@ constexpr int OpenRetriesPerPlug = 3; // udev may give the node its group a mome
 void MainWindow::onPortLost()
 {
     endDriving();
-    connectTicks.store(0); // an attempt on a vanished port has nothing to wait for
+    // An attempt on a vanished port has nothing to wait for.
+    const bool attemptRan = connectTicks.exchange(0) != 0;
     const QString port = deviceManager.portName();
+    if (!escConnected.exchange(false)) {
+        onTriedPortLost(port, attemptRan);
+        return;
+    }
     ui->label_serialPortStatus->setText(QStringLiteral("Disconnected from ") + port);
     consoleLog(QStringLiteral("Lost the ESC on ") + port
                + QStringLiteral(": the adapter was unplugged, or its power failed. The tool "
@@ -29,11 +34,38 @@ void MainWindow::onPortLost()
     }
 }
 
+// A port that vanished while the tool only tried it was never the ESC's: no
+// watch starts for it. The watch's own attempt on the ESC's adapter goes on
+// watching for it.
+void MainWindow::onTriedPortLost(const QString &port, bool attemptRan)
+{
+    if (reconnecting.exchange(false)) {
+        keepEditsOnFind.store(false);
+        ui->label_serialPortStatus->setText(QStringLiteral("Disconnected from ") + port);
+        if (closeState == CloseState::Open)
+            reconnectWatch.start(deviceManager.currentPort());
+        return;
+    }
+    if (!attemptRan)
+        return;
+    // Ended as an attempt that found nothing ends.
+    ui->label_serialPortStatus->setText(QStringLiteral("Failed to connect to ") + port);
+    consoleLog(port
+               + QStringLiteral(" vanished while the tool searched for the ESC on it: the adapter "
+                                "was unplugged, or its power failed."));
+    ui->deviceProperties->hide();
+    ui->widget_toolbarControls->hide();
+}
+
 // The same adapter is listed again: connect as Manual Connect does.
 bool MainWindow::reconnectTo(const QSerialPortInfo &adapter)
 {
     if (busyDepth > 0 || closeState != CloseState::Open)
         return false; // on the next look
+    if (escConnected.load() && deviceManager.isPortOpen()) {
+        reconnectWatch.stop(); // never off an ESC the tool is connected to
+        return true;
+    }
     keepEditsOnFind.store(hasUnsavedSettings());
     reconnecting.store(true);
     if (tryPort(adapter) != 1) {

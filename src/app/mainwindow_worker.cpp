@@ -13,6 +13,9 @@
 namespace {
 constexpr int PassSleepMs = 10;
 constexpr int DriveEveryPasses = 6;
+// How long a port stays open after a search gave up on it, to tell an ESC
+// that answers too late from none.
+constexpr int LateAnswerListenMs = 10000;
 } // namespace
 
 void MainWindow::connectionWorker()
@@ -53,8 +56,13 @@ bool MainWindow::runConnectionStep()
         if (!connectTicks.compare_exchange_strong(n, n - 1))
             return false;
         const bool reconnect = reconnecting.load();
+        if (!found && deviceManager.incompatibleFirmware.load()) {
+            endAttemptOnIncompatibleFirmware(reconnect);
+            return true;
+        }
         if (found) {
             reconnecting.store(false);
+            escConnected.store(true);
             const QString port = deviceManager.portName();
             // Found again with edits in the form: they are kept, unwritten.
             const Arrival arrival = keepEditsOnFind.exchange(false) ? Arrival::Reconnect
@@ -79,14 +87,7 @@ bool MainWindow::runConnectionStep()
             }
             showStatus(QStringLiteral("Failed to connect to ") + port);
             consoleLog(QStringLiteral("Nothing found on ") + port);
-            onGuiThread([this] {
-                ui->deviceProperties->hide();
-                ui->widget_toolbarControls->hide();
-                // Unless the user has started another attempt by the time
-                // this runs: that one owns the port now.
-                if (connectTicks.load() == 0)
-                    deviceManager.closePort();
-            });
+            onGuiThread([this] { closeAfterFailedAttempt(true); });
             return true;
         }
         return false;
@@ -97,6 +98,43 @@ bool MainWindow::runConnectionStep()
         return true;
     }
     return false;
+}
+
+// The ESC answered in a format this tool cannot read: the attempt ends at
+// once and says so, and no "Nothing found" follows for that port. A
+// reconnect keeps the form and watches on, as when nothing answered.
+void MainWindow::endAttemptOnIncompatibleFirmware(bool reconnect)
+{
+    const QString status =
+            QStringLiteral("ESC on %1 has incompatible firmware (version %2)")
+                    .arg(deviceManager.portName(), deviceManager.incompatibleFirmwareVersion());
+    connectTicks.store(0);
+    if (reconnect) {
+        reconnecting.store(false);
+        keepEditsOnFind.store(false);
+        onGuiThread([this] { reconnectFoundNothing(); });
+        showStatus(status);
+        return;
+    }
+    showStatus(status);
+    onGuiThread([this] { closeAfterFailedAttempt(false); });
+}
+
+// GUI thread: an attempt found no ESC the tool can use. After a silence the
+// port listens a while longer, so that an ESC too slow for the search is
+// told apart from none.
+void MainWindow::closeAfterFailedAttempt(bool listenForLateAnswer)
+{
+    ui->deviceProperties->hide();
+    ui->widget_toolbarControls->hide();
+    // Unless the user has started another attempt by the time this runs:
+    // that one owns the port now.
+    if (connectTicks.load() != 0)
+        return;
+    if (listenForLateAnswer)
+        deviceManager.closeAfterListening(LateAnswerListenMs);
+    else
+        deviceManager.closePort();
 }
 
 void MainWindow::driveStep()

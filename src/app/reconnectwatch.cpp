@@ -31,13 +31,15 @@ void ReconnectWatch::stop()
 
 bool ReconnectWatch::isSameAdapter(const QSerialPortInfo &lost, const QSerialPortInfo &candidate)
 {
+    // Makers number their chips' serials from "0001" alike: a serial number
+    // names an adapter only together with its maker's and product's ids.
+    const bool sameIds = lost.hasVendorIdentifier() && lost.hasProductIdentifier()
+                         && candidate.hasVendorIdentifier() && candidate.hasProductIdentifier()
+                         && candidate.vendorIdentifier() == lost.vendorIdentifier()
+                         && candidate.productIdentifier() == lost.productIdentifier();
     if (!lost.serialNumber().isEmpty())
-        return candidate.serialNumber() == lost.serialNumber();
-    return lost.hasVendorIdentifier() && lost.hasProductIdentifier()
-           && candidate.hasVendorIdentifier() && candidate.hasProductIdentifier()
-           && candidate.vendorIdentifier() == lost.vendorIdentifier()
-           && candidate.productIdentifier() == lost.productIdentifier()
-           && candidate.portName() == lost.portName();
+        return sameIds && candidate.serialNumber() == lost.serialNumber();
+    return sameIds && candidate.portName() == lost.portName();
 }
 
 void ReconnectWatch::look()

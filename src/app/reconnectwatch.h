@@ -9,8 +9,8 @@
 // Watches for the adapter of a lost connection to come back, by listing the
 // serial ports about once a second while it runs; it never lists otherwise,
 // as a listing costs thousands of file operations on a busy machine. "The
-// same adapter" is the same USB serial number when the adapter has one, else
-// the same vendor and product id on the same port name: another adapter
+// same adapter" has the same USB vendor and product id, and the same serial
+// number when the adapter has one, else the same port name: another adapter
 // plugged in meanwhile is never taken for it.
 class ReconnectWatch : public QObject
 {

@@ -32,7 +32,8 @@ const QString Usage = QStringLiteral(
         "Options:\n"
         "  --port NAME        the serial port of the ESC\n"
         "  -o, --output FILE  read: the settings file to write\n"
-        "  --only FIELD,...   write: apply only these fields of the file\n"
+        "  --only FIELD,...   write: apply only these fields of the file (may be given\n"
+        "                     more than once)\n"
         "  --probe            ports: ask every port whether an ESC answers\n"
         "  --json             machine-readable results on standard output\n"
         "  --verbose          also print the link's development log\n"
@@ -48,6 +49,8 @@ const QString Usage = QStringLiteral(
         "  5    verification failed: the ESC holds other values than were written, or\n"
         "       did not send its settings back\n"
         "  6    bad file: a settings file cannot be read, is refused, or cannot be written\n"
+        "  7    the result could not be written to standard output\n"
+        "  8    the ESC's firmware is incompatible with this version of the tool\n"
         "  130  interrupted (Ctrl+C): the work stopped and the port was closed\n");
 
 struct CommandShape
@@ -119,13 +122,24 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({ port, output, only, json, probe, verbose, help, version });
     if (!parser.parse(arguments)) {
-        options.error = parser.errorText() + u'.';
+        options.error = parser.errorText();
+        if (!options.error.endsWith(u'.'))
+            options.error += u'.';
+        // Even a command line that does not parse gets its error as JSON.
+        const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+        options.json = arguments.mid(0, end < 0 ? arguments.size() : end)
+                               .contains(QStringLiteral("--json"));
         return options;
     }
     options.port = parser.value(port);
     options.output = parser.value(output);
-    for (const QString &field : parser.value(only).split(u',', Qt::SkipEmptyParts))
-        options.only.append(field.trimmed());
+    const QStringList onlyValues = parser.values(only);
+    for (const QString &value : onlyValues) {
+        for (const QString &field : value.split(u',', Qt::SkipEmptyParts)) {
+            if (!options.only.contains(field.trimmed()))
+                options.only.append(field.trimmed());
+        }
+    }
     options.json = parser.isSet(json);
     options.probe = parser.isSet(probe);
     options.verbose = parser.isSet(verbose);
@@ -143,6 +157,9 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     options.arguments = positional;
     if (parser.isSet(port) && options.port.isEmpty())
         options.error = QStringLiteral("--port needs a port name.");
+    if (parser.isSet(output) && options.output.isEmpty())
+        options.error = QStringLiteral("--output needs a file name; without it the settings go "
+                                       "to standard output.");
     if (parser.isSet(only) && options.only.isEmpty())
         options.error = QStringLiteral("--only needs field names.");
     if (!options.error.isEmpty())

@@ -24,6 +24,7 @@ EscSession::EscSession(const InterruptWatch &interrupt, QTextStream &progress)
     : interrupt(interrupt), progress(progress)
 {
     device.takeMessages(); // the start text is the window's console's, not ours
+    connect(&device, &DeviceManager::portLost, this, [this] { lost = true; });
 }
 
 EscSession::~EscSession()
@@ -61,68 +62,99 @@ int EscSession::connectNamed(const QString &name)
 {
     const QSerialPortInfo port = resolvePort(name);
     if (port.isNull()) {
-        progress << "No serial port " << name << " on this machine.\n";
+        tell(QStringLiteral("No serial port %1 on this machine: torvanesc-cli ports lists "
+                            "them.")
+                     .arg(name));
         return ExitCode::NoEsc;
     }
-    if (answersOn(port, NamedPortAttempts))
-        return ExitCode::Ok;
-    return interrupted() ? ExitCode::Interrupted : ExitCode::NoEsc;
+    return answersOn(port, NamedPortAttempts);
 }
 
 int EscSession::connectFirstAnswering()
 {
     const auto ports = QSerialPortInfo::availablePorts();
     if (ports.isEmpty()) {
-        progress << "No serial ports on this machine.\n";
+        tell(QStringLiteral("No serial ports on this machine: check that the ESC's adapter is "
+                            "plugged in."));
         return ExitCode::NoEsc;
     }
+    // An ESC whose firmware this tool cannot read is reported only when no
+    // other port has one it can.
+    QString incompatible;
     for (const QSerialPortInfo &port : ports) {
-        if (answersOn(port, 1))
-            return ExitCode::Ok;
-        if (interrupted())
-            return ExitCode::Interrupted;
+        const int result = answersOn(port, 1);
+        if (result == ExitCode::Ok || result == ExitCode::Interrupted)
+            return result;
+        if (result == ExitCode::IncompatibleFirmware)
+            incompatible = lastProblem;
     }
-    progress << "No ESC found on any serial port.\n";
+    if (!incompatible.isEmpty()) {
+        lastProblem = incompatible;
+        return ExitCode::IncompatibleFirmware;
+    }
+    tell(QStringLiteral("No ESC found on any serial port. Check that the ESC is powered and that "
+                        "the adapter's TX and RX are crossed to the ESC's RX and TX, or name the "
+                        "ESC's port with --port."));
     return ExitCode::NoEsc;
 }
 
 bool EscSession::probe(const QSerialPortInfo &port)
 {
-    const bool found = answersOn(port, 1);
+    const bool found = answersOn(port, 1) == ExitCode::Ok;
     closePort();
     return found;
 }
 
-bool EscSession::answersOn(const QSerialPortInfo &port, int attempts)
+int EscSession::answersOn(const QSerialPortInfo &port, int attempts)
 {
     const QString name = port.portName();
+    lost = false;
     if (device.connectToPort(port) != 1) {
-        progress << "Failed to open " << name << '\n'
-                 << PortOpenAdvice::text(device.lastOpenFailure()) << '\n';
-        progress.flush();
-        return false;
+        const QString advice =
+                PortOpenAdvice::text(device.lastOpenFailure(), PortOpenAdvice::Reader::CommandLine);
+        progress << "Failed to open " << name << '\n';
+        tell(advice);
+        lastProblem = QStringLiteral("Failed to open %1. %2").arg(name, advice);
+        return ExitCode::NoEsc;
     }
     progress << "Searching for device on " << name << '\n';
     progress.flush();
     // The ping is out; its answer is read only once events run below.
     device.newSettings.store(false);
     device.settingsReceived.store(false);
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    const auto answered = [this] {
+        return device.newSettings.load() || device.incompatibleFirmware.load();
+    };
+    for (int attempt = 0; attempt < attempts && !lost; ++attempt) {
         if (attempt > 0)
             device.requestSettings();
-        if (waitFor([this] { return device.newSettings.load(); }, AnswerWaitMs)) {
+        if (waitFor(answered, AnswerWaitMs) && device.newSettings.load()) {
             device.takeSettings(foundRecord);
             progress << "ESC found on " << name << '\n';
             progress.flush();
-            return true;
+            return ExitCode::Ok;
+        }
+        if (device.incompatibleFirmware.load()) {
+            const QString version = device.incompatibleFirmwareVersion();
+            closePort();
+            tell(QStringLiteral("The ESC on %1 has firmware version %2, which this version of the "
+                                "tool cannot work with: use a version of the tool made for "
+                                "firmware %2, or update the ESC's firmware.")
+                         .arg(name, version));
+            return ExitCode::IncompatibleFirmware;
         }
         if (interrupted())
-            return false;
+            return ExitCode::Interrupted;
     }
-    progress << "Nothing found on " << name << '\n';
-    progress.flush();
     closePort();
-    return false;
+    if (lost) {
+        tell(QStringLiteral("Lost %1 while searching for the ESC on it: the adapter was "
+                            "unplugged, or its power failed.")
+                     .arg(name));
+    } else {
+        tell(QStringLiteral("Nothing found on %1").arg(name));
+    }
+    return ExitCode::NoEsc;
 }
 
 bool EscSession::writeRecord(const SettingsRecord &record)
@@ -137,25 +169,28 @@ bool EscSession::writeRecord(const SettingsRecord &record)
             },
             [this](int milliseconds) {
                 waitFor([this] { return !device.writePending.load(); }, milliseconds);
-                return !interrupted();
+                return mayGoOn();
             });
 }
 
 bool EscSession::sendCommand(std::uint8_t code, std::atomic<bool> DeviceManager::*pending)
 {
     std::atomic<bool> &flag = device.*pending;
-    return AckRetry::sendUntilAcknowledged(
+    heldBack = DeviceManager::commandAckText(code);
+    const bool acknowledged = AckRetry::sendUntilAcknowledged(
             flag, [this, code](int) { device.sendCommand(code); },
             [this, &flag](int milliseconds) {
                 waitFor([&flag] { return !flag.load(); }, milliseconds);
-                return !interrupted();
+                return mayGoOn();
             });
+    heldBack.clear();
+    return acknowledged;
 }
 
 bool EscSession::readBack(SettingsRecord &answer)
 {
     device.newSettings.store(false); // only an answer to this request counts
-    for (int attempt = 0; attempt < ReadBackAttempts && !interrupted(); ++attempt) {
+    for (int attempt = 0; attempt < ReadBackAttempts && mayGoOn(); ++attempt) {
         device.requestSettings();
         if (waitFor([this] { return device.newSettings.load(); }, AnswerWaitMs)) {
             device.takeSettings(answer);
@@ -186,11 +221,12 @@ bool EscSession::waitFor(const std::function<bool()> &done, int milliseconds)
     tick.setInterval(PollMs);
     connect(&tick, &QTimer::timeout, &loop, [&] {
         passOnMessages();
-        if (done() || interrupted() || elapsed.elapsed() >= milliseconds)
+        if (done() || !mayGoOn() || elapsed.elapsed() >= milliseconds)
             loop.quit();
     });
     connect(&interrupt, &InterruptWatch::raised, &loop, &QEventLoop::quit);
-    if (!done() && !interrupted()) {
+    connect(&device, &DeviceManager::portLost, &loop, &QEventLoop::quit);
+    if (!done() && mayGoOn()) {
         tick.start();
         loop.exec();
     }
@@ -202,9 +238,17 @@ void EscSession::passOnMessages()
 {
     const QStringList texts = device.takeMessages();
     for (const QString &text : texts) {
-        if (text != StartText)
+        // An incompatible firmware is told in one sentence of our own.
+        if (text != StartText && text != heldBack && !device.incompatibleFirmware.load())
             progress << text << '\n';
     }
     if (!texts.isEmpty())
         progress.flush();
+}
+
+void EscSession::tell(const QString &sentence)
+{
+    lastProblem = sentence;
+    progress << sentence << '\n';
+    progress.flush();
 }

@@ -9,22 +9,31 @@
 
 namespace {
 int pipeEnds[2] = { -1, -1 };
-
-void onSignal(int)
-{
-    const int savedErrno = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
-    errno = savedErrno;
-}
+volatile std::sig_atomic_t signalled = 0;
 
 void handle(int signalNumber, void (*handler)(int))
 {
     struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    // No SA_RESTART: a system call blocked when the signal comes (a write to
+    // a full pipe, say) returns EINTR instead of blocking on.
+    action.sa_flags = 0;
     sigaction(signalNumber, &action, nullptr);
+}
+
+void onSignal(int signalNumber)
+{
+    const int savedErrno = errno;
+    if (signalled) {
+        // Asked a second time: end at once, whatever the first is waiting for.
+        handle(signalNumber, SIG_DFL);
+        ::raise(signalNumber);
+    }
+    signalled = 1;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
+    errno = savedErrno;
 }
 } // namespace
 
@@ -48,6 +57,11 @@ InterruptWatch::~InterruptWatch()
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;
+}
+
+bool InterruptWatch::isRaised() const
+{
+    return raisedOnce || signalled;
 }
 
 void InterruptWatch::onPipeReadable()

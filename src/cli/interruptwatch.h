@@ -5,7 +5,9 @@
 class QSocketNotifier;
 
 // Turns Ctrl+C (SIGINT) and SIGTERM into a Qt signal on the main thread: the
-// signal handler only writes a byte to a pipe that a socket notifier watches.
+// signal handler only notes it and writes a byte to a pipe that a socket
+// notifier watches. A system call blocked meanwhile returns (EINTR), so that
+// nothing blocks past the signal; a second signal ends the program at once.
 class InterruptWatch : public QObject
 {
     Q_OBJECT
@@ -14,7 +16,9 @@ public:
     explicit InterruptWatch(QObject *parent = nullptr);
     ~InterruptWatch() override;
 
-    bool isRaised() const { return raisedOnce; }
+    // True from the moment the signal arrived, before the event loop has
+    // run: a caller whose blocking call failed can tell why.
+    bool isRaised() const;
 
 signals:
     void raised();

@@ -37,6 +37,8 @@ DeviceManager::DeviceManager()
     connect(&serialPort, &QSerialPort::readyRead, this, &DeviceManager::onReadyRead);
     hangupWatch.setInterval(HangupWatchMs);
     connect(&hangupWatch, &QTimer::timeout, this, &DeviceManager::checkDeviceStillThere);
+    lateAnswerWatch.setSingleShot(true);
+    connect(&lateAnswerWatch, &QTimer::timeout, this, &DeviceManager::closePort);
     appendMessage(QStringLiteral("Device manager start..."));
 }
 
@@ -47,6 +49,7 @@ int DeviceManager::openPort(const QSerialPortInfo &info)
         portInfo = info;
     }
     closePort();
+    incompatibleFirmware = false;
 
     serialPort.setPortName(info.portName());
     serialPort.setBaudRate(BaudRate, QSerialPort::AllDirections);
@@ -80,16 +83,30 @@ int DeviceManager::connectToPort(QSerialPortInfo info)
 void DeviceManager::closePort()
 {
     sendStopIfDriving();
+    lateAnswerWatch.stop();
+    listeningOnly = false;
     hangupWatch.stop();
     if (serialPort.isOpen())
         serialPort.close();
     driving = false;
 }
 
+void DeviceManager::closeAfterListening(int milliseconds)
+{
+    if (!serialPort.isOpen())
+        return;
+    sendStopIfDriving();
+    listeningOnly = true;
+    givenUp.start();
+    lateAnswerWatch.start(milliseconds);
+}
+
 // The device is gone: nothing can be written to it any more, the stop
 // included.
 void DeviceManager::dropLostPort()
 {
+    lateAnswerWatch.stop();
+    listeningOnly = false;
     hangupWatch.stop();
     serialPort.close();
     stopOwed = stopOwed || driving;
@@ -116,7 +133,7 @@ void DeviceManager::sendDrive(float forwardBackward, float leftRight)
     frame[PacketFrame::LengthOffset] = 8;
     qToLittleEndian(forwardBackward, frame.data() + PacketFrame::PayloadOffset);
     qToLittleEndian(leftRight, frame.data() + PacketFrame::PayloadOffset + 4);
-    if (!serialPort.isOpen())
+    if (!serialPort.isOpen() || listeningOnly)
         return;
     link.sendPacket(frame);
     driving = forwardBackward != 0.0f || leftRight != 0.0f;
@@ -134,7 +151,8 @@ void DeviceManager::sendCommand(std::uint8_t code)
     frame[PacketFrame::TypeOffset] = PacketFrame::Command;
     frame[PacketFrame::LengthOffset] = 1;
     frame[PacketFrame::PayloadOffset] = code;
-    link.sendPacket(frame);
+    if (!listeningOnly)
+        link.sendPacket(frame);
 }
 
 void DeviceManager::sendSettings(const SettingsRecord &record)
@@ -143,12 +161,14 @@ void DeviceManager::sendSettings(const SettingsRecord &record)
     frame[PacketFrame::TypeOffset] = PacketFrame::SettingsWrite;
     frame[PacketFrame::LengthOffset] = SettingsRecord::Size;
     std::memcpy(frame.data() + PacketFrame::PayloadOffset, record.data(), SettingsRecord::Size);
-    link.sendPacket(frame);
+    if (!listeningOnly)
+        link.sendPacket(frame);
 }
 
 void DeviceManager::requestSettings()
 {
-    link.sendPing();
+    if (!listeningOnly)
+        link.sendPing();
 }
 
 void DeviceManager::takeSettings(SettingsRecord &destination)
@@ -197,17 +217,51 @@ void DeviceManager::onReadyRead()
         QMetaObject::invokeMethod(this, &DeviceManager::onReadyRead, Qt::QueuedConnection);
 }
 
+QString DeviceManager::incompatibleFirmwareVersion() const
+{
+    QMutexLocker locker(&portInfoLock);
+    return rejectedVersion;
+}
+
+QString DeviceManager::incompatibleFirmwareText(const QString &version)
+{
+    return QStringLiteral("Possibly found an ESC, but it looks like its firmware (Version: ")
+           + version
+           + QStringLiteral(") is incompatible with this version of the companion tool "
+                            "software. If this issue persists, try another version of this "
+                            "companion tool...");
+}
+
+QString DeviceManager::commandAckText(std::uint8_t code)
+{
+    return code < std::size(commandAcks) ? QString::fromLatin1(commandAcks[code].consoleText)
+                                         : QString();
+}
+
 void DeviceManager::reportIncompatibleFirmware()
 {
     PacketFrame::Buffer frame;
     link.takePacket(frame);
     const SettingsRecord rejected =
             SettingsRecord::fromPayload(frame.data() + PacketFrame::PayloadOffset);
-    appendMessage(QStringLiteral("Possibly found an ESC, but it looks like its firmware (Version: ")
-                  + rejected.FirmwareVersion()
-                  + QStringLiteral(") is incompatible with this version of the companion tool "
-                                   "software. If this issue persists, try another version of this "
-                                   "companion tool..."));
+    {
+        QMutexLocker locker(&portInfoLock);
+        rejectedVersion = rejected.FirmwareVersion();
+    }
+    // The version first: a reader that sees the flag finds the version.
+    incompatibleFirmware = true;
+    appendMessage(incompatibleFirmwareText(rejected.FirmwareVersion()));
+}
+
+// The search has said "Nothing found" already: say why, and take nothing.
+void DeviceManager::reportLateAnswer()
+{
+    const double seconds = double(givenUp.elapsed()) / 1000;
+    appendMessage(QStringLiteral("%1 answered too late: the ESC's settings came %2 s after the "
+                                 "search had given up on it, and were not taken.")
+                          .arg(portName(), QString::number(seconds, 'f', 1)));
+    // Closed once this packet's handling has returned.
+    QMetaObject::invokeMethod(this, &DeviceManager::closePort, Qt::QueuedConnection);
 }
 
 // Each packet acts only on bytes its length byte says it carries; a short
@@ -219,6 +273,10 @@ void DeviceManager::handlePacket(const PacketFrame::Buffer &frame)
     switch (frame[PacketFrame::TypeOffset]) {
     case PacketFrame::SettingsFromEsc: {
         qDebug() << "got new settings";
+        if (listeningOnly) {
+            reportLateAnswer();
+            break;
+        }
         QMutexLocker locker(&settingsLock);
         receivedSettings = SettingsRecord::fromPayload(payload);
         newSettings = true;
@@ -250,7 +308,7 @@ void DeviceManager::handleAck(const std::uint8_t *payload, int length)
         qDebug().nospace() << "got an ack of a command: " << payload[1];
         if (payload[1] < std::size(commandAcks)) {
             const CommandAck &ack = commandAcks[payload[1]];
-            appendMessage(QString::fromLatin1(ack.consoleText));
+            appendMessage(commandAckText(payload[1]));
             if (ack.pendingFlag)
                 (this->*ack.pendingFlag) = false;
         }

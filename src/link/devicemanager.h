@@ -4,6 +4,7 @@
 #include "portopenfailure.h"
 #include "settingsrecord.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QSerialPort>
@@ -29,7 +30,14 @@ public:
     int connectToPort(QSerialPortInfo info);
     // Sends the stop first when the robot is driving, then closes the port.
     void closePort();
-    bool isPortOpen() const { return serialPort.isOpen(); }
+    // For a port a search has given up on: sends the stop if the robot is
+    // driving, then keeps the port open for up to milliseconds only to
+    // listen. Settings arriving meanwhile are not taken: a console text says
+    // the port answered too late, and the port closes. Nothing else is sent
+    // on it.
+    void closeAfterListening(int milliseconds);
+    // Open to talk to: a port that only listens (closeAfterListening) is not.
+    bool isPortOpen() const { return serialPort.isOpen() && !listeningOnly; }
 
     void sendDrive(float forwardBackward, float leftRight);
     // One (0, 0) drive packet when the last one sent on the open port moved
@@ -50,6 +58,15 @@ public:
     // A copy of the texts waiting, left in the queue (test rigs).
     QStringList messages() const;
 
+    // The firmware version named by the last answer in a format this tool
+    // cannot read (see incompatibleFirmware); safe from any thread.
+    QString incompatibleFirmwareVersion() const;
+    // The console text for an ESC whose firmware is incompatible.
+    static QString incompatibleFirmwareText(const QString &version);
+    // The console text the ESC's acknowledgement of a command code queues;
+    // empty for an unknown code.
+    static QString commandAckText(std::uint8_t code);
+
     // Name of the port last passed to openPort; safe from any thread.
     QString portName() const;
     // The port last passed to openPort; GUI thread.
@@ -66,6 +83,9 @@ public:
     std::atomic<bool> restoreDefaultsPending { false };
     std::atomic<bool> writeOk { false };
     std::atomic<bool> settingsReceived { false };
+    // Raised when an ESC answered on the open port with a record in a format
+    // this tool cannot read; lowered when a port is opened.
+    std::atomic<bool> incompatibleFirmware { false };
 
 signals:
     // The open port vanished (unplugged adapter, reset) and was closed.
@@ -79,13 +99,18 @@ private:
     void handlePacket(const PacketFrame::Buffer &frame);
     void handleAck(const std::uint8_t *payload, int length);
     void reportIncompatibleFirmware();
+    void reportLateAnswer();
     void checkDeviceStillThere();
     void dropLostPort();
 
-    mutable QMutex portInfoLock; // portInfo is written here and read by the worker
+    mutable QMutex portInfoLock; // guards portInfo and rejectedVersion, read by the worker
     QSerialPortInfo portInfo;
+    QString rejectedVersion;
     QSerialPort serialPort;
-    QTimer hangupWatch; // polls the open port for a hang-up (see checkDeviceStillThere)
+    QTimer hangupWatch;     // polls the open port for a hang-up (see checkDeviceStillThere)
+    QTimer lateAnswerWatch; // ends closeAfterListening
+    QElapsedTimer givenUp;  // since closeAfterListening began
+    bool listeningOnly = false;
     PortOpenFailure openFailure;
     Olvani_serialComms link;
     QMutex settingsLock;

@@ -50,8 +50,9 @@ QString heldPortAdvice(const PortOpenFailure &failure, const QString &device)
 }
 } // namespace
 
-QString text(const PortOpenFailure &failure)
+QString text(const PortOpenFailure &failure, Reader reader)
 {
+    const bool window = reader == Reader::Window;
     if (!failure.isFailure())
         return {};
     const QString device = failure.systemLocation.isEmpty() ? failure.portName
@@ -81,17 +82,23 @@ QString text(const PortOpenFailure &failure)
         }
         break;
     case QSerialPort::DeviceNotFoundError:
-        line += QStringLiteral("The port has gone: check the cable, then press Refresh. On "
+        line += QStringLiteral("The port has gone: check the cable, then %1. On "
                                "Debian and Ubuntu the braille display driver brltty often "
                                "claims USB serial adapters and removes their port: remove it "
                                "(sudo apt remove brltty) or disable its udev rules, then plug "
-                               "the adapter in again.");
+                               "the adapter in again.")
+                        .arg(window ? QStringLiteral("press Refresh")
+                                    : QStringLiteral("list the ports again (torvanesc-cli "
+                                                     "ports)"));
         break;
     case QSerialPort::OpenError:
         line += QStringLiteral("The port is already open in this program.");
         break;
     default:
-        line += QStringLiteral("Unplug the adapter, plug it in again and press Refresh.");
+        line += window ? QStringLiteral("Unplug the adapter, plug it in again and press Refresh.")
+                       : QStringLiteral("Check that it is a serial port (torvanesc-cli ports "
+                                        "lists them); if it is, unplug the adapter, plug it in "
+                                        "again and list the ports again.");
         break;
     }
     return line;

@@ -3,6 +3,7 @@
 #include "settingsformfields.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 using SettingsFormFields::FormField;
 using SettingsFormFields::Kind;
@@ -211,12 +213,14 @@ private:
     bool readListIndex(const FormField &formField, const QJsonValue &json, double *value);
     bool checkRange(const FormField &formField, double value, const QString &valueText);
     bool heldByBase(const FormField &formField, double value) const;
+    bool heldBy(const SettingsRecord &record, const FormField &formField, double value) const;
     bool takenOutsideTheForm(const FormField &formField, double value) const;
     bool wrongType(const QString &what, const QString &expected, const QJsonValue &json);
 
     const QString fileName;
     const SettingsRecord base;
     const OutsideTheForm outside;
+    std::optional<SettingsRecord> ownRecord; // the file's "record", when it has one
     SettingsFileLoad result;
 };
 
@@ -332,6 +336,10 @@ bool Reader::checkDescription(const QJsonObject &root)
                                   .arg(fileName, RecordKey)
                                   .arg(SettingsRecord::Size));
         }
+        SettingsRecord::Bytes bytes {};
+        const QByteArray raw = QByteArray::fromHex(hex);
+        std::copy(raw.begin(), raw.end(), bytes.begin());
+        ownRecord = SettingsRecord(bytes);
     }
     return true;
 }
@@ -363,9 +371,8 @@ bool Reader::readSettings(const QJsonObject &settings)
             return false;
         if (!formField.fromFile)
             continue;
-        if (formField.kind != Kind::Flag
-            && !(value >= formField.minimum && value <= formField.maximum)
-            && heldByBase(formField, value)) {
+        if (formField.kind != Kind::Flag && !SettingsFormFields::inRange(formField, value)
+            && outside == OutsideTheForm::RefusedUnlessHeld && heldByBase(formField, value)) {
             // Taken only because the base record holds it already: the base
             // keeps its own bytes.
             result.fields.append(QLatin1String(formField.field.name));
@@ -478,8 +485,7 @@ bool Reader::readListIndex(const FormField &formField, const QJsonValue &json, d
 
 bool Reader::checkRange(const FormField &formField, double value, const QString &valueText)
 {
-    if ((value >= formField.minimum && value <= formField.maximum)
-        || takenOutsideTheForm(formField, value)) {
+    if (SettingsFormFields::inRange(formField, value) || takenOutsideTheForm(formField, value)) {
         return true;
     }
     if (formField.fromFile && outside == OutsideTheForm::Read) {
@@ -501,14 +507,19 @@ bool Reader::checkRange(const FormField &formField, double value, const QString 
 // onto that ESC, so such a value is taken where it changes nothing.
 bool Reader::heldByBase(const FormField &formField, double value) const
 {
-    const double held = SettingsFormFields::value(base, formField.field);
+    return heldBy(base, formField, value);
+}
+
+bool Reader::heldBy(const SettingsRecord &record, const FormField &formField, double value) const
+{
+    const double held = SettingsFormFields::value(record, formField.field);
     if (formField.kind != Kind::Decimal)
         return value == held;
     const float file = float(value);
-    const float record = float(held);
-    if (std::isnan(file) || std::isnan(record))
-        return std::isnan(file) && std::isnan(record);
-    return file == record && std::signbit(file) == std::signbit(record);
+    const float stored = float(held);
+    if (std::isnan(file) || std::isnan(stored))
+        return std::isnan(file) && std::isnan(stored);
+    return file == stored && std::signbit(file) == std::signbit(stored);
 }
 
 // Only the fields a file may set; the bytes without meaning keep their own
@@ -517,12 +528,15 @@ bool Reader::takenOutsideTheForm(const FormField &formField, double value) const
 {
     if (!formField.fromFile)
         return false;
-    if (outside == OutsideTheForm::RefusedUnlessHeld)
+    switch (outside) {
+    case OutsideTheForm::RefusedUnlessHeld:
         return heldByBase(formField, value);
-    if (formField.field.type == SettingsFields::Type::F32 && !std::isfinite(value))
-        return true;
-    const StorableRange range = storableRange(formField.field.type);
-    return value >= range.minimum && value <= range.maximum;
+    case OutsideTheForm::RefusedUnlessInItsRecord:
+        return ownRecord && heldBy(*ownRecord, formField, value);
+    case OutsideTheForm::Read:
+        break;
+    }
+    return SettingsFormFields::canStore(formField.field, value);
 }
 
 bool Reader::wrongType(const QString &what, const QString &expected, const QJsonValue &json)
@@ -559,7 +573,10 @@ bool save(const QString &path, const SettingsRecord &record, QString *error)
 {
     QSaveFile file(path);
     QString reason;
-    if (file.open(QIODevice::WriteOnly)) {
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        reason = QStringLiteral("it is not a regular file");
+    } else if (file.open(QIODevice::WriteOnly)) {
         const QByteArray json = toJson(record, QDateTime::currentDateTimeUtc());
         errno = 0;
         // commit() would not notice its own final flush failing on a full
@@ -590,6 +607,15 @@ SettingsFileLoad fromJson(const QByteArray &json, const QString &fileName,
 
 SettingsFileLoad load(const QString &path, const SettingsRecord &base, OutsideTheForm outside)
 {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        const QString what = info.isDir() ? QStringLiteral("a directory")
+                                          : QStringLiteral("a pipe, a device or a socket");
+        return {
+            QStringLiteral("Cannot read \"%1\": it is %2, not a regular file.").arg(path, what),
+            base, QStringList()
+        };
+    }
     QFile file(path);
     QByteArray json;
     if (file.open(QIODevice::ReadOnly))

@@ -71,7 +71,8 @@ inline constexpr qint64 MaximumSize = 1024 * 1024;
 QByteArray toJson(const SettingsRecord &record, const QDateTime &saved);
 
 // Writes the record to the file at path, saved now, through a temporary file
-// that replaces the old one only when complete. Returns false and sets
+// that replaces the old one only when complete. A path that names something
+// other than a regular file is refused. Returns false and sets
 // *error to one sentence naming the file and the problem when it cannot.
 bool save(const QString &path, const SettingsRecord &record, QString *error);
 
@@ -80,6 +81,12 @@ enum class OutsideTheForm {
     // To be applied to an ESC: taken only where the base holds that very
     // value, refused otherwise.
     RefusedUnlessHeld,
+    // Before any ESC is known (write's first check, and whether show and
+    // diff call a file one that write takes): taken only where the file's own
+    // "record" holds that very value, as the backup of an ESC that held it
+    // does, refused otherwise. Applying it later still needs the ESC to hold
+    // that value.
+    RefusedUnlessInItsRecord,
     // To be shown or compared: taken as the file holds it, as long as the
     // field can store it.
     Read,
@@ -91,7 +98,9 @@ SettingsFileLoad fromJson(const QByteArray &json, const QString &fileName,
                           const SettingsRecord &base,
                           OutsideTheForm outside = OutsideTheForm::RefusedUnlessHeld);
 
-// Reads the file at path and applies it to the base record.
+// Reads the file at path and applies it to the base record. Anything but a
+// regular file (a FIFO, a terminal, a device) is refused before it is
+// opened: reading it could wait for ever.
 SettingsFileLoad load(const QString &path, const SettingsRecord &base,
                       OutsideTheForm outside = OutsideTheForm::RefusedUnlessHeld);
 

@@ -211,6 +211,29 @@ QString listText(Kind kind, int index)
     }
 }
 
+bool inRange(const FormField &formField, double value)
+{
+    return value >= formField.minimum && value <= formField.maximum;
+}
+
+bool canStore(const SettingsFields::Field &field, double value)
+{
+    switch (field.type) {
+    case SettingsFields::Type::U8:
+        return value >= 0 && value <= U8Max;
+    case SettingsFields::Type::U16:
+        return value >= 0 && value <= std::numeric_limits<std::uint16_t>::max();
+    case SettingsFields::Type::I16:
+        return value >= std::numeric_limits<std::int16_t>::lowest()
+               && value <= std::numeric_limits<std::int16_t>::max();
+    case SettingsFields::Type::U32:
+        return value >= 0 && value <= U32Max;
+    case SettingsFields::Type::F32:
+        return !std::isfinite(value) || std::isfinite(toFloat(value));
+    }
+    return false;
+}
+
 double value(const SettingsRecord &record, const SettingsFields::Field &field)
 {
     const std::uint8_t *at = record.data() + field.offset;

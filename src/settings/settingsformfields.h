@@ -55,6 +55,15 @@ bool isList(Kind kind);
 // the list holds no such item.
 QString listText(Kind kind, int index);
 
+// Whether the value lies in the control's range, as the control checks a
+// number typed into it.
+bool inRange(const FormField &formField, double value);
+// Whether the field's type can store the value: its integer range; for a
+// float, NaN, the infinities and every number that rounds to a finite float,
+// so that the shortest text of the largest float ("3.4028235e+38", a hair
+// above it) is stored as that float.
+bool canStore(const SettingsFields::Field &field, double value);
+
 // The field's value as a double, which holds every integer field and every
 // float (negative zero and NaN included) exactly.
 double value(const SettingsRecord &record, const SettingsFields::Field &field);

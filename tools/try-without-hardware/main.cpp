@@ -4,21 +4,23 @@
 // tool sends is logged here; closing the tool ends it all, and nothing of it
 // is left on the machine. An ordinary user needs no root for it, except where
 // the system keeps user namespaces from ordinary users: then it asks sudo.
-#include "escstation.h"
+#include "emulatedadapter.h"
 #include "fakeusbports.h"
-#include "framedescription.h"
 #include "invokinguser.h"
 #include "sudorestart.h"
 #include "tryoutoptions.h"
 #include "usernamespace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextStream>
-#include <QTime>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -59,6 +61,46 @@ QStringList argumentsOf(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+// A file of its own in the temporary directory for the tool's standard error,
+// given to the tool's user; its path, or empty when none can be made.
+QString openToolLog(const std::optional<InvokingUser> &user)
+{
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/torvanesc-tryout-XXXXXX.log"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return {};
+    if (user && ::fchown(file.handle(), user->uid(), user->gid()) != 0) {
+        file.remove();
+        return {};
+    }
+    return file.fileName();
+}
+
+// --unplug-after and --replug-after: the cable pulled out and put back, so
+// that the user sees the tool lose the ESC and find it again.
+void simulateTheCable(const TryOutOptions &options, EmulatedAdapter &adapter, QTextStream &out)
+{
+    if (options.unplugAfterSeconds == 0)
+        return;
+    const int replugMs = options.replugAfterSeconds * 1000;
+    QTimer::singleShot(options.unplugAfterSeconds * 1000, &adapter, [&adapter, &out, replugMs] {
+        adapter.unplug();
+        out << "try-without-hardware: the emulated adapter was pulled out" << Qt::endl;
+        if (replugMs == 0)
+            return;
+        QTimer::singleShot(replugMs, &adapter, [&adapter, &out] {
+            QString error;
+            const QString device = adapter.plug(&error);
+            out << "try-without-hardware: "
+                << (device.isEmpty() ? QStringLiteral("cannot plug the adapter in again: ") + error
+                                     : QStringLiteral("the emulated adapter was plugged in "
+                                                      "again as ")
+                                               + device)
+                << Qt::endl;
+        });
+    });
 }
 
 // The tool's user must be able to open the port, as udev would let a member
@@ -118,36 +160,49 @@ int main(int argc, char *argv[])
     }
 
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+    // With a COMMAND, standard output is the command's alone: the launcher's
+    // own lines go to standard error, so that the command's result can be
+    // redirected or piped clean.
+    const bool runsTool = options->command.isEmpty();
+    QTextStream out(runsTool ? stdout : stderr);
 
-    EscStation station;
-    if (!station.isValid())
-        return refuse(QStringLiteral("cannot open a pseudo-terminal"));
-    EmulatedEsc &esc = station.esc;
-    options->esc.applyTo(esc);
-    FakeUsbPorts ports;
-    const QString device = ports.addPort(station.portPath());
+    EmulatedAdapter adapter(
+            options->esc, [&user](const QString &pty) { return handPortTo(pty, user); },
+            [&out](const QString &line) { out << line << Qt::endl; });
+    QString plugError;
+    const QString device = adapter.plug(&plugError);
     if (device.isEmpty())
-        return refuse(QStringLiteral("cannot make the emulated port: %1").arg(ports.errorString()));
-    if (!handPortTo(station.portPath(), user))
-        return refuse(QStringLiteral("cannot hand %1 to %2")
-                              .arg(device, QString::fromLocal8Bit(user->name())));
+        return refuse(plugError);
+    simulateTheCable(*options, adapter, out);
 
-    QObject::connect(&esc, &EmulatedEsc::frameReceived, &app,
-                     [&out](int type, const QByteArray &payload, bool checksumOk) {
-                         out << QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))
-                             << "  ESC <- " << FrameDescription::describe(type, payload)
-                             << (checksumOk ? "" : "  (bad checksum, ignored)") << Qt::endl;
-                     });
+    // The tool's development log would drown the frames in the terminal.
+    QString logPath;
+    if (runsTool && !options->verbose) {
+        logPath = openToolLog(user);
+        if (logPath.isEmpty())
+            return refuse(QStringLiteral("cannot make a file for the tool's log in %1")
+                                  .arg(QDir::tempPath()));
+    }
 
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return refuse(QStringLiteral("cannot set up signal handling"));
 
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (!logPath.isEmpty()) {
+        tool.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        tool.setStandardErrorFile(logPath);
+    }
     tool.setInputChannelMode(QProcess::ForwardedInputChannel);
+    QProcessEnvironment environment = user
+            ? user->environmentFor(QProcessEnvironment::systemEnvironment())
+            : QProcessEnvironment::systemEnvironment();
+    // A COMMAND finds the command-line program of this build first.
+    environment.insert(QStringLiteral("PATH"),
+                       QFileInfo(QStringLiteral(COMPANION_CLI)).absolutePath() + QLatin1Char(':')
+                               + environment.value(QStringLiteral("PATH")));
+    tool.setProcessEnvironment(environment);
     if (user) {
-        tool.setProcessEnvironment(user->environmentFor(QProcessEnvironment::systemEnvironment()));
         const InvokingUser who = *user;
         tool.setChildProcessModifier([who] {
             if (!who.becomeInChild())
@@ -187,13 +242,25 @@ int main(int argc, char *argv[])
     std::signal(SIGTERM, onSignal);
     std::signal(SIGHUP, onSignal);
 
-    out << "Emulated ESC on " << device << " (" << options->esc.summary(esc) << ")" << Qt::endl
-        << "Starting " << options->program()
-        << (user ? QStringLiteral(" as ") + QString::fromLocal8Bit(user->name()) : QString())
-        << ": press Auto Connect. Frames the tool sends are logged below; close the tool to "
-           "stop."
-        << Qt::endl;
-    tool.start(options->program(), options->programArguments());
+    out << "Emulated ESC on " << device << " (" << adapter.summary() << ")" << Qt::endl;
+    if (!logPath.isEmpty())
+        out << "The tool's development log goes to " << logPath << " (--verbose shows it here)."
+            << Qt::endl;
+    out << "Starting " << options->program()
+        << (user ? QStringLiteral(" as ") + QString::fromLocal8Bit(user->name()) : QString());
+    if (runsTool)
+        out << ": press Auto Connect. Frames the tool sends are logged below; close the tool to "
+               "stop.";
+    out << Qt::endl;
+    // Looked up on the PATH the command gets, not the launcher's own.
+    QString started = options->program();
+    if (!started.contains(QLatin1Char('/'))) {
+        const QString found = QStandardPaths::findExecutable(
+                started, environment.value(QStringLiteral("PATH")).split(QLatin1Char(':')));
+        if (!found.isEmpty())
+            started = found;
+    }
+    tool.start(started, options->programArguments());
     const int exitCode = QCoreApplication::exec();
     if (tool.state() != QProcess::NotRunning) {
         tool.terminate();

@@ -8,13 +8,19 @@
 #include <optional>
 
 // The command line of try-without-hardware:
-//   try-without-hardware [emulated ESC options] [--tool PATH] [-- COMMAND [ARGS...]]
+//   try-without-hardware [emulated ESC options] [--tool PATH] [--verbose]
+//       [--unplug-after S [--replug-after S]] [-- COMMAND [ARGS...]]
 // COMMAND runs in place of the tool, with the same port in view.
 struct TryOutOptions
 {
     EmulatorOptions esc;
     QString toolPath;    // the program to start when no COMMAND is given
     QStringList command; // program and arguments after "--"; empty: the tool
+    bool verbose = false; // the tool's development log in the terminal, not in a file
+    // Seconds from the start until the emulated adapter is pulled out, and
+    // from then until it is plugged in again; 0: never.
+    int unplugAfterSeconds = 0;
+    int replugAfterSeconds = 0;
     bool help = false;
     QString helpText;
 
