@@ -71,7 +71,9 @@ FileMenus::FileMenus(const Window &window)
     // The same close, and so the same question about unsaved settings, as
     // the window's close button.
     quit = file->addAction(tr("Quit"));
-    quit->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q on every platform (the platform's own Quit key is not Ctrl+Q
+    // everywhere).
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, w.window, &QWidget::close);
 
