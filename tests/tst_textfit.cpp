@@ -24,7 +24,9 @@ struct DesktopFont
 const DesktopFont desktopFonts[] = {
     { "DejaVu Sans", 9, "fonts-dejavu-core" },
     { "DejaVu Sans", 10, "fonts-dejavu-core" },
+    { "DejaVu Sans", 11, "fonts-dejavu-core" },
     { "Noto Sans", 10, "fonts-noto-core" },
+    { "Noto Sans", 12, "fonts-noto-core" },
     { "Cantarell", 11, "fonts-cantarell" },
 };
 

@@ -1,6 +1,7 @@
 // MainWindow: construction and teardown of the window and its members.
 #include "mainwindow.h"
 #include "afterfirstframe.h"
+#include "settingshelppane.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -23,6 +24,10 @@ MainWindow::MainWindow(SettingsBuild build) : QMainWindow(nullptr), ui(new Ui::M
     ui->deviceProperties->hide();
     ui->deviceProperties->installEventFilter(this);
     ui->widget_toolbarControls->hide();
+    // Both show what the ESC holds as the window knows it, for now.
+    helpPane = new SettingsHelpPane(ui->label_settingsHelp,
+                                    { [this] { return knownEscRecord(); },
+                                      [this] { return knownEscRecord(); } });
 
     if (build == SettingsBuild::AtOnce)
         buildSettings();
@@ -56,6 +61,7 @@ MainWindow::MainWindow(SettingsBuild build) : QMainWindow(nullptr), ui(new Ui::M
 void MainWindow::buildSettings()
 {
     ui->setupSettings(this);
+    helpPane->follow(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
     // Check boxes have no checkStateChanged signal before Qt 6.7, so the by-name
     // connection finds nothing: route stateChanged to the same slot instead.

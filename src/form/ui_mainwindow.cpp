@@ -1,11 +1,17 @@
 #include "ui_mainwindow.h"
 
+#include "elidinglabel.h"
 #include "logolabel.h"
+#include "panelplaceholder.h"
+#include "screenfit.h"
 #include "slotsbyname.h"
 
 #include <QtCore/QtGlobal>
+#include <QtCore/QtMath>
+#include <QtWidgets/QApplication>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
+#include <QtGui/QTextDocument>
 
 #include <functional>
 
@@ -24,9 +30,16 @@ const QRect escInfoBox(450, 30, 276, 72);
 const QRect receiverBox(90, 290, 372, 300);
 const QRect escSettingsBox(730, 0, 245, 523); // up to the panel's right edge
 
+// The console shows at least this many lines, and is at least this tall.
+constexpr int consoleLines = 4;
+constexpr int consoleHeight = 100;
+// The status label asks for room for a status this long, and never changes
+// its size with its text: a longer one ends in "…".
+const char *const typicalStatus = "Connected to ttyUSB0";
+
 // The label column of the channel-source grids is at least this wide.
 constexpr int sourceLabelWidth = 190;
-// The toolbar's carrier is at least this big; it grows to its layout's size hint.
+// The toolbar's carrier is at least this big; it grows to its layout's minimum.
 const QSize toolbarSize(489, 81);
 // The settings-column box cannot grow: as a last resort its font shrinks, by
 // half a point at a time, but never below this share of the window's font.
@@ -200,6 +213,20 @@ void growDownToFit(QWidget *box)
         box->resize(box->width(), needed);
 }
 
+QSpacerItem *vSpacer()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+// Tab into a part of the panel that is scrolled away brings it into view.
+void followFocus(QScrollArea *area)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
+}
+
 QFrame *makeLine(QWidget *parent, const char *name, QFrame::Shape shape)
 {
     auto *frame = named<QFrame>(parent, name);
@@ -231,11 +258,6 @@ QDoubleSpinBox *doubleSpinBox(QWidget *parent, const char *name, double minimum,
 QSpacerItem *hSpacer(int width, QSizePolicy::Policy policy)
 {
     return new QSpacerItem(width, 20, policy, QSizePolicy::Minimum);
-}
-
-QSpacerItem *vSpacer()
-{
-    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
 // Slots of the window that no widget of this form serves: the window keeps
@@ -277,6 +299,7 @@ void Ui_MainWindow::setupWindow(QMainWindow *MainWindow)
     if (MainWindow->objectName().isEmpty())
         MainWindow->setObjectName("MainWindow");
     MainWindow->resize(997, 873);
+    new ScreenFit(MainWindow); // on a smaller screen the window opens smaller
     setupCentral(MainWindow);
     setupMenuAndStatusBar(MainWindow);
     retranslateWindow(MainWindow);
@@ -328,7 +351,10 @@ void Ui_MainWindow::fitToTexts()
     widget_toolbarControls->ensurePolished();
     deviceProperties->ensurePolished();
 
-    const QSize toolbar = toolbarSize.expandedTo(gridLayout_7->sizeHint());
+    // Its least width: the gap between the keyboard controls and the buttons
+    // gives way first, so that the window fits narrow screens.
+    const QSize toolbar =
+            toolbarSize.expandedTo(gridLayout_7->minimumSize()).expandedTo(QSize(0, gridLayout_7->sizeHint().height()));
     gridLayoutWidget->resize(toolbar);
     widget_toolbarControls->setMinimumSize(QSize(toolbar.width() + 1, 0));
 
@@ -367,10 +393,10 @@ void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
     verticalLayout->addWidget(line_2);
 
     gridLayout_5 = subLayout<QGridLayout>("gridLayout_5");
-    setupDeviceProperties();
-    gridLayout_5->addWidget(deviceProperties, 0, 0, 1, 1);
-    verticalSpacer = vSpacer();
-    gridLayout_5->addItem(verticalSpacer, 1, 0, 1, 1);
+    setupPanelArea();
+    gridLayout_5->addWidget(scrollArea_deviceProperties, 0, 0, 1, 1);
+    gridLayout_5->addWidget(label_connectHint, 0, 0, 1, 1);
+    gridLayout_5->addWidget(label_settingsHelp, 1, 0, 1, 1);
     setupConsole();
     gridLayout_5->addWidget(ConsoleOut, 2, 0, 1, 1);
     verticalLayout->addLayout(gridLayout_5);
@@ -399,6 +425,11 @@ void Ui_MainWindow::setupTopStrip()
 
     widget_toolbarControls = named<QWidget>(centralwidget, "widget_toolbarControls");
     widget_toolbarControls->setMinimumSize(QSize(toolbarSize.width() + 1, 0));
+    // Hidden until an ESC is found, but its room is kept: the window does not
+    // change its width on connect.
+    QSizePolicy toolbarPolicy = widget_toolbarControls->sizePolicy();
+    toolbarPolicy.setRetainSizeWhenHidden(true);
+    widget_toolbarControls->setSizePolicy(toolbarPolicy);
     horizontalLayout->addWidget(widget_toolbarControls);
 
     horizontalSpacer_2 = hSpacer(10, QSizePolicy::Fixed);
@@ -478,11 +509,13 @@ void Ui_MainWindow::setupConnectionArea()
     setSizePolicy(label_connectionStatus, QSizePolicy::Preferred, QSizePolicy::Fixed);
     label_connectionStatus->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     gridLayout_2->addWidget(label_connectionStatus, 2, 0, 1, 1);
-    label_serialPortStatus = named<QLabel>(centralwidget, "label_serialPortStatus");
+    label_serialPortStatus = new ElidingLabel(QString::fromLatin1(typicalStatus), centralwidget);
+    label_serialPortStatus->setObjectName(QStringLiteral("label_serialPortStatus"));
     setSizePolicy(label_serialPortStatus, QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Shows port names, which come from the system: never interpret them as markup.
     label_serialPortStatus->setTextFormat(Qt::PlainText);
-    // Port names can be long: the text may use the room under the refresh button.
+    // Port names can be long: the text may use the room under the refresh
+    // button, and ends in "…" beyond it, so the row never moves.
     gridLayout_2->addWidget(label_serialPortStatus, 2, 1, 1, 2);
 }
 
@@ -490,9 +523,38 @@ void Ui_MainWindow::setupConsole()
 {
     ConsoleOut = named<QTextEdit>(centralwidget, "ConsoleOut");
     setSizePolicy(ConsoleOut, QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ConsoleOut->setMinimumSize(QSize(0, 100));
-    ConsoleOut->setMaximumSize(QSize(Unlimited, 100));
     ConsoleOut->setReadOnly(true);
+    // Tall enough for its lines at any font; the settings panel scrolls instead.
+    const int lines = consoleLines * ConsoleOut->fontMetrics().lineSpacing()
+            + 2 * qCeil(ConsoleOut->document()->documentMargin()) + 2 * ConsoleOut->frameWidth();
+    const int height = qMax(consoleHeight, lines);
+    ConsoleOut->setMinimumSize(QSize(0, height));
+    ConsoleOut->setMaximumSize(QSize(Unlimited, height));
+}
+
+void Ui_MainWindow::setupPanelArea()
+{
+    scrollArea_deviceProperties = named<QScrollArea>(centralwidget, "scrollArea_deviceProperties");
+    scrollArea_deviceProperties->setFrameShape(QFrame::NoFrame);
+    // The window's arrow keys drive the robot; the panel's controls take
+    // focus themselves, and the area follows them (see followFocus).
+    scrollArea_deviceProperties->setFocusPolicy(Qt::NoFocus);
+    scrollArea_deviceProperties->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setupDeviceProperties();
+    scrollArea_deviceProperties->setWidget(deviceProperties);
+    followFocus(scrollArea_deviceProperties);
+
+    label_connectHint = named<QLabel>(centralwidget, "label_connectHint");
+    label_connectHint->setAlignment(Qt::AlignCenter);
+    setSizePolicy(label_connectHint, QSizePolicy::Ignored, QSizePolicy::Expanding);
+
+    label_settingsHelp = named<QLabel>(centralwidget, "label_settingsHelp");
+    setSizePolicy(label_settingsHelp, QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Three lines of help and one of values, whatever the setting.
+    label_settingsHelp->setMinimumHeight(4 * label_settingsHelp->fontMetrics().lineSpacing());
+
+    new PanelPlaceholder(deviceProperties, scrollArea_deviceProperties, label_connectHint,
+                         label_settingsHelp);
 }
 
 void Ui_MainWindow::setupDeviceProperties()
@@ -781,6 +843,18 @@ void Ui_MainWindow::retranslateToolbar()
             QCoreApplication::translate("MainWindow", "Write settings to ESC"));
     pushButton_resetDefaults->setText(QCoreApplication::translate("MainWindow", "Reset Defaults"));
     pushButton_setupWizard->setText(QCoreApplication::translate("MainWindow", "Setup Wizard"));
+#if QT_CONFIG(tooltip)
+    checkBox_EnableKeyboardControls->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Drive the robot with the arrow keys while this window has focus"));
+    spinBox_keyboardSpeed->setToolTip(QCoreApplication::translate(
+            "MainWindow", "How fast the arrow keys drive, in percent of full speed"));
+    pushButton_saveSettings->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Write the settings in the form to the ESC and wait for it to take them"));
+    pushButton_resetDefaults->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Ask the ESC to restore its own default settings"));
+    pushButton_setupWizard->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Set up the receiver, the motors and the IMU step by step"));
+#endif
 }
 
 void Ui_MainWindow::retranslateConnection()
@@ -790,6 +864,18 @@ void Ui_MainWindow::retranslateConnection()
     button_refresh->setText(QCoreApplication::translate("MainWindow", "\u27f3"));
     label_connectionStatus->setText(QCoreApplication::translate("MainWindow", "Status:"));
     label_serialPortStatus->setText(QCoreApplication::translate("MainWindow", "Disconnected"));
+    label_connectHint->setText(
+            QCoreApplication::translate("MainWindow", "Plug in the ESC and press Auto Connect"));
+#if QT_CONFIG(tooltip)
+    pushButton_autoConnect->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Search every serial port for the ESC and connect to it"));
+    pushButton_manualConnect->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Connect to the ESC on the port chosen in the list"));
+    comboBox_serialPorts->setToolTip(
+            QCoreApplication::translate("MainWindow", "The serial port for Manual Connect"));
+    button_refresh->setToolTip(
+            QCoreApplication::translate("MainWindow", "Refresh the list of serial ports"));
+#endif
 }
 
 void Ui_MainWindow::retranslateDevicePanel()

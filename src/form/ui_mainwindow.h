@@ -14,6 +14,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
@@ -62,8 +63,12 @@ public:
 
     QFrame *line_2 = nullptr;
     QGridLayout *gridLayout_5 = nullptr;
+    // The panel scrolls when the window is smaller; until it shows, the hint
+    // stands in its place. The help line under it explains each setting.
+    QScrollArea *scrollArea_deviceProperties = nullptr;
     QWidget *deviceProperties = nullptr;
-    QSpacerItem *verticalSpacer = nullptr;
+    QLabel *label_connectHint = nullptr;
+    QLabel *label_settingsHelp = nullptr;
     QTextEdit *ConsoleOut = nullptr;
     QFrame *line = nullptr;
 
@@ -205,6 +210,7 @@ private:
     void setupConnectionArea();
     void setupConsole();
     void setupDeviceProperties();
+    void setupPanelArea();
     void setupPanelContents();
     void setupMotorGroups();
     void setupSwapGroup();

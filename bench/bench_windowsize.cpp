@@ -1,0 +1,50 @@
+// The main window's minimum size at the default fonts of the common Linux
+// desktops, before an ESC is found and with one connected, offscreen. Run it
+// with QT_FONT_DPI=120 or QT_SCALE_FACTOR=2 to see other screens.
+// Usage: bench_windowsize
+#include "escdefaults.h"
+#include "mainwindow.h"
+#include "mainwindowprobe.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+struct DesktopFont
+{
+    const char *family;
+    int points;
+};
+
+const DesktopFont fonts[] = {
+    { "DejaVu Sans", 9 }, { "DejaVu Sans", 10 }, { "DejaVu Sans", 11 },
+    { "Noto Sans", 10 },  { "Noto Sans", 12 },   { "Cantarell", 11 },
+};
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    out << "font                 minimum before an ESC   minimum with an ESC\n";
+    for (const DesktopFont &font : fonts) {
+        QApplication::setFont(QFont(QString::fromLatin1(font.family), font.points));
+        MainWindow window;
+        window.show();
+        QApplication::processEvents();
+        const QSize before = window.minimumSizeHint();
+        MainWindowProbe(window).receive(EscDefaults::record());
+        QApplication::processEvents();
+        const QSize connected = window.minimumSizeHint();
+        out << QStringLiteral("%1 %2").arg(QLatin1String(font.family)).arg(font.points).leftJustified(21)
+            << sizeText(before).leftJustified(24) << sizeText(connected) << '\n';
+    }
+    return 0;
+}
