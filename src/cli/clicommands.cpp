@@ -2,6 +2,7 @@
 
 #include "escsession.h"
 #include "exitcode.h"
+#include "fieldlisting.h"
 #include "interruptwatch.h"
 #include "settingscomparison.h"
 #include "settingsfile.h"
@@ -90,6 +91,8 @@ int CliCommands::run()
         return diff();
     if (name == QLatin1String("show"))
         return show();
+    if (name == QLatin1String("fields"))
+        return fields();
     return command();
 }
 
@@ -393,5 +396,11 @@ int CliCommands::command()
         err << "The ESC did not acknowledge " << name << ".\n";
         return ExitCode::NotAcknowledged;
     }
+    return ExitCode::Ok;
+}
+
+int CliCommands::fields()
+{
+    out << (options.json ? QString::fromUtf8(FieldListing::json()) : FieldListing::text());
     return ExitCode::Ok;
 }

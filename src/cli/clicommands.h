@@ -24,6 +24,7 @@ private:
     int diff();
     int show();
     int command();
+    int fields();
 
     // The exit code for a session that stopped early, with its last word.
     int stopped(EscSession &session, int code);

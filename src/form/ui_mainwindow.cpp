@@ -1,5 +1,6 @@
 #include "ui_mainwindow.h"
 
+#include "diagrampainter.h"
 #include "elidinglabel.h"
 #include "logolabel.h"
 #include "panelplaceholder.h"
@@ -29,6 +30,15 @@ const QRect swapBox(200, 130, 141, 22);
 const QRect escInfoBox(450, 30, 276, 72);
 const QRect receiverBox(90, 290, 372, 300);
 const QRect escSettingsBox(730, 0, 245, 523); // up to the panel's right edge
+// The panel at its smallest, the wiring diagram's size.
+const QSize panelSize(975, 590);
+
+// The logo's size, and the least it shrinks to in a narrow window.
+const QSize logoSize(220, 80);
+const QSize logoSmallest(160, 80);
+// Room for a long firmware version: a release candidate with its commit,
+// the 20 characters a record holds.
+const char *const longFirmwareVersion = "2.10.14-rc.3+b7f0e2a";
 
 // The console shows at least this many lines, and is at least this tall.
 constexpr int consoleLines = 4;
@@ -352,7 +362,11 @@ void Ui_MainWindow::fitToTexts()
     deviceProperties->ensurePolished();
 
     // Its least width: the gap between the keyboard controls and the buttons
-    // gives way first, so that the window fits narrow screens.
+    // gives way first, so that the window fits narrow screens; the buttons
+    // never get less than their texts need.
+    for (QWidget *button : std::initializer_list<QWidget *> {
+                 pushButton_saveSettings, pushButton_resetDefaults, pushButton_setupWizard })
+        button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
     const QSize toolbar =
             toolbarSize.expandedTo(gridLayout_7->minimumSize()).expandedTo(QSize(0, gridLayout_7->sizeHint().height()));
     gridLayoutWidget->resize(toolbar);
@@ -368,16 +382,56 @@ void Ui_MainWindow::fitToTexts()
          { label_Control1Source, label_Control1Invert, label_Control2Invert, label_22 })
         setMinimumWidth(label, sourceColumn);
 
+    label_FirmwareVersion->setMinimumWidth(
+            label_FirmwareVersion->fontMetrics()
+                    .size(Qt::TextSingleLine, QString::fromLatin1(longFirmwareVersion))
+                    .width());
     shrinkFontToFit(verticalLayoutWidget_3);
+    scalePanelToFit();
+}
 
-    // The panel grows below the diagram, into the space above the console,
-    // when a box needs it.
-    int bottom = deviceProperties->height();
-    for (QWidget *box : { verticalLayoutWidget_4, verticalLayoutWidget_3 }) {
-        growDownToFit(box);
-        bottom = qMax(bottom, box->geometry().bottom() + 1);
+// Where a box's texts need more room than its place over the wiring diagram
+// gives (larger fonts, a screen of more dots per inch), the whole panel grows:
+// the boxes keep their places relative to the picture, which is drawn larger
+// with them. The two lowest boxes may also grow downwards, below the picture.
+void Ui_MainWindow::scalePanelToFit()
+{
+    const struct
+    {
+        QWidget *box;
+        QRect place;
+        bool growsDown;
+    } boxes[] = {
+        { verticalLayoutWidget, motorABox, false },
+        { verticalLayoutWidget_2, motorBBox, false },
+        { layoutWidget, swapBox, false },
+        { gridLayoutWidget_3, escInfoBox, false },
+        { verticalLayoutWidget_4, receiverBox, true },
+        { verticalLayoutWidget_3, escSettingsBox, true },
+    };
+    qreal scale = 1.0;
+    for (const auto &entry : boxes) {
+        const QSize needed = entry.box->layout()->minimumSize();
+        scale = qMax(scale, qreal(needed.width()) / entry.place.width());
+        if (!entry.growsDown)
+            scale = qMax(scale, qreal(needed.height()) / entry.place.height());
     }
-    setFixedSize(deviceProperties, deviceProperties->width(), bottom);
+    // Whole pixels of room in every box, however the scale rounds.
+    const auto scaled = [scale](const QRect &place) {
+        return QRect(qFloor(place.x() * scale), qFloor(place.y() * scale),
+                     qCeil(place.width() * scale), qCeil(place.height() * scale));
+    };
+    int bottom = qCeil(panelSize.height() * scale);
+    int right = qCeil(panelSize.width() * scale);
+    for (const auto &entry : boxes) {
+        entry.box->setGeometry(scaled(entry.place));
+        if (entry.growsDown)
+            growDownToFit(entry.box);
+        bottom = qMax(bottom, entry.box->geometry().bottom() + 1);
+        right = qMax(right, entry.box->geometry().right() + 1);
+    }
+    setFixedSize(deviceProperties, right, bottom);
+    diagram->setScale(scale);
 }
 
 void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
@@ -416,8 +470,10 @@ void Ui_MainWindow::setupTopStrip()
 
     label_logo = new LogoLabel(QStringLiteral(":/res/resources/Torvan"), centralwidget);
     label_logo->setObjectName(QStringLiteral("label_logo"));
-    setSizePolicy(label_logo, QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFixedSize(label_logo, 220, 80);
+    // The logo gives way first when the window is narrow: it is drawn scaled.
+    setSizePolicy(label_logo, QSizePolicy::Preferred, QSizePolicy::Fixed);
+    label_logo->setMinimumSize(logoSmallest);
+    label_logo->setMaximumSize(logoSize);
     horizontalLayout->addWidget(label_logo);
 
     horizontalSpacer = hSpacer(40, QSizePolicy::Expanding);
@@ -561,7 +617,8 @@ void Ui_MainWindow::setupDeviceProperties()
 {
     deviceProperties = named<QWidget>(centralwidget, "deviceProperties");
     setSizePolicy(deviceProperties, QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setFixedSize(deviceProperties, 975, 590);
+    setFixedSize(deviceProperties, panelSize.width(), panelSize.height());
+    diagram = new DiagramPainter(deviceProperties);
 }
 
 void Ui_MainWindow::setupPanelContents()

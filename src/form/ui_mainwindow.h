@@ -23,6 +23,8 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
+class DiagramPainter;
+
 class Ui_MainWindow
 {
 public:
@@ -69,6 +71,7 @@ public:
     QWidget *deviceProperties = nullptr;
     QLabel *label_connectHint = nullptr;
     QLabel *label_settingsHelp = nullptr;
+    DiagramPainter *diagram = nullptr; // draws the wiring diagram at the panel's scale
     QTextEdit *ConsoleOut = nullptr;
     QFrame *line = nullptr;
 
@@ -219,6 +222,7 @@ private:
     void setupEscAndGyroSettings();
     void setupMenuAndStatusBar(QMainWindow *MainWindow);
     void fitToTexts();
+    void scalePanelToFit();
     void followLayoutInTabOrder();
 
     void retranslateWindow(QMainWindow *MainWindow);

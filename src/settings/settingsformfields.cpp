@@ -46,7 +46,7 @@ constexpr Row rows[] = {
       "A flag the window offers no control for. The tool returns it to the ESC unchanged." },
     { "EnableGyro", "Enable Gryroscope", Kind::Flag, 0, 1, 1, 0, true,
       "Turns the gyro stabilisation controller on or off. Needs Enable Mixing. The gyroscope "
-      "settings below it take effect only while it is on." },
+      "settings under it can be changed only while it is on." },
     { "EnableAutoInvert", "Enable auto-invert", Kind::Flag, 0, 1, 1, 0, true,
       "The ESC detects that the robot is upside down and reverses the controls. Needs Enable "
       "Mixing. Accelerometer Axis and Auto-invert delay set it up." },
