@@ -39,8 +39,9 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
     if (frame.isNull())
         frame.setTop(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
                                                         window));
-    const QRect fit = fitted(window->geometry(), frame, screen->availableGeometry(),
-                             window->minimumSizeHint());
+    // As large as its layout asks for where the screen has room.
+    const QRect wanted(window->pos(), window->size().expandedTo(window->sizeHint()));
+    const QRect fit = fitted(wanted, frame, screen->availableGeometry(), window->minimumSizeHint());
     if (fit.size() != window->size())
         window->resize(fit.size());
     // A window the system has not placed yet keeps its place to the system.

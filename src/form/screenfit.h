@@ -1,8 +1,9 @@
 #pragma once
 
-// Keeps a window's first showing on its screen: a size larger than the
-// screen's available area (less the window's frame) is cut down to it, and
-// the window is moved so that its frame lies inside that area.
+// Keeps a window's first showing on its screen: the window opens at least
+// as large as its layout asks for, but a size larger than the screen's
+// available area (less the window's frame) is cut down to it, and a window
+// placed by the program is moved so that its frame lies inside that area.
 
 #include <QObject>
 #include <QRect>
