@@ -382,6 +382,16 @@ void Ui_MainWindow::fitToTexts()
          { label_Control1Source, label_Control1Invert, label_Control2Invert, label_22 })
         setMinimumWidth(label, sourceColumn);
 
+    // Fixed sizes of the form that large fonts would cut into.
+    for (QDoubleSpinBox *current : { doubleSpinBox_motorACurrent, doubleSpinBox_motorBCurrent })
+        setFixedWidth(current, qMax(current->minimumWidth(), current->sizeHint().width()));
+    // QLabel's own hint can round a pixel short of its text at some sizes.
+    for (QLabel *caption : { label, label_3 })
+        setMinimumWidth(caption,
+                        qMax(caption->minimumWidth(),
+                             caption->fontMetrics().size(Qt::TextSingleLine, caption->text()).width()));
+    label_GyroSettings->setMaximumHeight(
+            qMax(label_GyroSettings->maximumHeight(), label_GyroSettings->sizeHint().height()));
     label_FirmwareVersion->setMinimumWidth(
             label_FirmwareVersion->fontMetrics()
                     .size(Qt::TextSingleLine, QString::fromLatin1(longFirmwareVersion))
@@ -606,6 +616,14 @@ void Ui_MainWindow::setupPanelArea()
 
     label_settingsHelp = named<QLabel>(centralwidget, "label_settingsHelp");
     setSizePolicy(label_settingsHelp, QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Hidden until an ESC is found, like the panel, but both keep their room:
+    // the window does not change its size on connect.
+    for (QWidget *shownLater :
+         std::initializer_list<QWidget *> { label_settingsHelp, scrollArea_deviceProperties }) {
+        QSizePolicy policy = shownLater->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shownLater->setSizePolicy(policy);
+    }
     // Three lines of help and one of values, whatever the setting.
     label_settingsHelp->setMinimumHeight(4 * label_settingsHelp->fontMetrics().lineSpacing());
 
