@@ -486,7 +486,8 @@ void Ui_MainWindow::setupTopStrip()
     label_logo->setMaximumSize(logoSize);
     horizontalLayout->addWidget(label_logo);
 
-    horizontalSpacer = hSpacer(40, QSizePolicy::Expanding);
+    // It takes only what is left: the logo and the status ask first.
+    horizontalSpacer = hSpacer(0, QSizePolicy::Expanding);
     horizontalLayout->addItem(horizontalSpacer);
 
     widget_toolbarControls = named<QWidget>(centralwidget, "widget_toolbarControls");
