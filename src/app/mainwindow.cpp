@@ -25,9 +25,9 @@ MainWindow::MainWindow(SettingsBuild build) : QMainWindow(nullptr), ui(new Ui::M
     ui->deviceProperties->installEventFilter(this);
     ui->widget_toolbarControls->hide();
     // Both show what the ESC holds as the window knows it, for now.
-    helpPane = new SettingsHelpPane(ui->label_settingsHelp,
-                                    { [this] { return knownEscRecord(); },
-                                      [this] { return knownEscRecord(); } });
+    helpPane = new SettingsHelpPane(
+            ui->label_settingsHelp,
+            { [this] { return knownEscRecord(); }, [this] { return knownEscRecord(); } });
 
     if (build == SettingsBuild::AtOnce)
         buildSettings();

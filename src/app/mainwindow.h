@@ -227,7 +227,7 @@ private:
     std::atomic<int> workerState { 0 }; // 0 running, 1 stop requested, 2 stopped
     Ui::MainWindow *ui;
     std::unique_ptr<AfterFirstFrame> settingsLater; // builds the settings, unless built
-    SettingsHelpPane *helpPane = nullptr;            // owned by its label
+    SettingsHelpPane *helpPane = nullptr;           // owned by its label
     QList<QSerialPortInfo> portList;
     DeviceManager deviceManager;
     QMutex settingsMutex; // guards workingSettings and escRecord between GUI and worker

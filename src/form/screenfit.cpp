@@ -37,8 +37,8 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
                    window->frameGeometry().bottom() - window->geometry().bottom());
     // Before its first showing a window knows no frame: allow for a title bar.
     if (frame.isNull())
-        frame.setTop(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
-                                                        window));
+        frame.setTop(
+                QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
     // As large as its layout asks for where the screen has room.
     const QRect wanted(window->pos(), window->size().expandedTo(window->sizeHint()));
     const QRect fit = fitted(wanted, frame, screen->availableGeometry(), window->minimumSizeHint());

@@ -97,9 +97,9 @@ const QWidget *SettingsHelpPane::followedAncestor(const QWidget *widget) const
 
 const FormField *SettingsHelpPane::fieldOf(const QWidget *widget) const
 {
-    const auto *modes = window ? window->findChild<const QComboBox *>(
-                                         QStringLiteral("comboBox_ReceiverMode"))
-                               : nullptr;
+    const auto *modes =
+            window ? window->findChild<const QComboBox *>(QStringLiteral("comboBox_ReceiverMode"))
+                   : nullptr;
     const bool ppm = modes && modes->currentIndex() == 0;
     const FormField *found = nullptr;
     for (const FormFieldWidgets::Entry &entry : FormFieldWidgets::all()) {
@@ -123,14 +123,14 @@ void SettingsHelpPane::show(const FormField &formField, const QWidget *widget)
 {
     field = QLatin1String(formField.field.name);
     const FormFieldWidgets::Entry *entry = FormFieldWidgets::forField(field);
-    const QLabel *label =
-            entry && window ? FormFieldWidgets::label(window, *entry) : qobject_cast<const QLabel *>(widget);
+    const QLabel *label = entry && window ? FormFieldWidgets::label(window, *entry)
+                                          : qobject_cast<const QLabel *>(widget);
     const QString now = hooks.escRecord
-            ? SettingsFormFields::displayText(formField, hooks.escRecord())
-            : QString();
-    const QString atConnect = hooks.escRecordAtConnect
-            ? SettingsFormFields::displayText(formField, hooks.escRecordAtConnect())
-            : QString();
+                                ? SettingsFormFields::displayText(formField, hooks.escRecord())
+                                : QString();
+    const QString atConnect = hooks.escRecordAtConnect ? SettingsFormFields::displayText(
+                                      formField, hooks.escRecordAtConnect())
+                                                       : QString();
     line->setText(tr("<b>%1</b> %2<br>Choices: %3 \u00b7 The ESC holds: %4 \u00b7 Held when "
                      "connected: %5")
                           .arg(labelText(formField, label).toHtmlEscaped(),

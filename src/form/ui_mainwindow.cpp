@@ -9,10 +9,10 @@
 
 #include <QtCore/QtGlobal>
 #include <QtCore/QtMath>
-#include <QtWidgets/QApplication>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
 
 #include <functional>
 
@@ -367,8 +367,8 @@ void Ui_MainWindow::fitToTexts()
     for (QWidget *button : std::initializer_list<QWidget *> {
                  pushButton_saveSettings, pushButton_resetDefaults, pushButton_setupWizard })
         button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
-    const QSize toolbar =
-            toolbarSize.expandedTo(gridLayout_7->minimumSize()).expandedTo(QSize(0, gridLayout_7->sizeHint().height()));
+    const QSize toolbar = toolbarSize.expandedTo(gridLayout_7->minimumSize())
+                                  .expandedTo(QSize(0, gridLayout_7->sizeHint().height()));
     gridLayoutWidget->resize(toolbar);
     widget_toolbarControls->setMinimumSize(QSize(toolbar.width() + 1, 0));
 
@@ -387,9 +387,10 @@ void Ui_MainWindow::fitToTexts()
         setFixedWidth(current, qMax(current->minimumWidth(), current->sizeHint().width()));
     // QLabel's own hint can round a pixel short of its text at some sizes.
     for (QLabel *caption : { label, label_3 })
-        setMinimumWidth(caption,
-                        qMax(caption->minimumWidth(),
-                             caption->fontMetrics().size(Qt::TextSingleLine, caption->text()).width()));
+        setMinimumWidth(
+                caption,
+                qMax(caption->minimumWidth(),
+                     caption->fontMetrics().size(Qt::TextSingleLine, caption->text()).width()));
     label_GyroSettings->setMaximumHeight(
             qMax(label_GyroSettings->maximumHeight(), label_GyroSettings->sizeHint().height()));
     label_FirmwareVersion->setMinimumWidth(
@@ -593,7 +594,8 @@ void Ui_MainWindow::setupConsole()
     ConsoleOut->setReadOnly(true);
     // Tall enough for its lines at any font; the settings panel scrolls instead.
     const int lines = consoleLines * ConsoleOut->fontMetrics().lineSpacing()
-            + 2 * qCeil(ConsoleOut->document()->documentMargin()) + 2 * ConsoleOut->frameWidth();
+                      + 2 * qCeil(ConsoleOut->document()->documentMargin())
+                      + 2 * ConsoleOut->frameWidth();
     const int height = qMax(consoleHeight, lines);
     ConsoleOut->setMinimumSize(QSize(0, height));
     ConsoleOut->setMaximumSize(QSize(Unlimited, height));
@@ -925,7 +927,8 @@ void Ui_MainWindow::retranslateToolbar()
     spinBox_keyboardSpeed->setToolTip(QCoreApplication::translate(
             "MainWindow", "How fast the arrow keys drive, in percent of full speed"));
     pushButton_saveSettings->setToolTip(QCoreApplication::translate(
-            "MainWindow", "Write the settings in the form to the ESC and wait for it to take them"));
+            "MainWindow",
+            "Write the settings in the form to the ESC and wait for it to take them"));
     pushButton_resetDefaults->setToolTip(QCoreApplication::translate(
             "MainWindow", "Ask the ESC to restore its own default settings"));
     pushButton_setupWizard->setToolTip(QCoreApplication::translate(

@@ -58,7 +58,8 @@ constexpr Row rows[] = {
     { "ControlSource2Sbus", "Left-Right Control Source (SBUS)", Kind::SbusSource, 0, 16, 1, 0, true,
       "The SBUS channel that gives control channel 2: the left-right command with Enable "
       "Mixing on, motor B with it off. SBUS modes only; PPM mode keeps a choice of its own." },
-    { "ControlSource1Sbus", "Forward-Backward Control Source (SBUS)", Kind::SbusSource, 0, 16, 1, 0, true,
+    { "ControlSource1Sbus", "Forward-Backward Control Source (SBUS)", Kind::SbusSource, 0, 16, 1, 0,
+      true,
       "The SBUS channel that gives control channel 1: the forward-backward command with "
       "Enable Mixing on, motor A with it off. SBUS modes only; PPM mode keeps a choice of its "
       "own." },
@@ -66,7 +67,8 @@ constexpr Row rows[] = {
       "The PPM input that gives control channel 2: PPM 1 on the white wire or PPM 2 on the "
       "yellow wire. It is the left-right command with Enable Mixing on, motor B with it off. "
       "PPM mode only; the SBUS modes keep a choice of their own." },
-    { "ControlSource1Ppm", "Forward-Backward Control Source (PPM)", Kind::PpmSource, 0, 1, 1, 0, true,
+    { "ControlSource1Ppm", "Forward-Backward Control Source (PPM)", Kind::PpmSource, 0, 1, 1, 0,
+      true,
       "The PPM input that gives control channel 1: PPM 1 on the white wire or PPM 2 on the "
       "yellow wire. It is the forward-backward command with Enable Mixing on, motor A with it "
       "off. PPM mode only; the SBUS modes keep a choice of their own." },
@@ -177,9 +179,10 @@ constexpr std::array<FormField, std::size(rows)> buildTable()
     std::array<FormField, std::size(rows)> table {};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row &row = rows[i];
-        table[i] = { SettingsFields::all[i], row.label,    row.kind, row.minimum,
-                     row.maximum,            row.step,     row.decimals, row.fromFile,
-                     row.help };
+        table[i] = {
+            SettingsFields::all[i], row.label,    row.kind, row.minimum, row.maximum, row.step,
+            row.decimals,           row.fromFile, row.help
+        };
     }
     return table;
 }
