@@ -2,6 +2,7 @@
 // desktops, before an ESC is found and with one connected, offscreen. Run it
 // with QT_FONT_DPI=120 or QT_SCALE_FACTOR=2 to see other screens.
 // Usage: bench_windowsize
+#include "desktopfonts.h"
 #include "escdefaults.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
@@ -10,17 +11,6 @@
 #include <QTextStream>
 
 namespace {
-
-struct DesktopFont
-{
-    const char *family;
-    int points;
-};
-
-const DesktopFont fonts[] = {
-    { "DejaVu Sans", 9 }, { "DejaVu Sans", 10 }, { "DejaVu Sans", 11 },
-    { "Noto Sans", 10 },  { "Noto Sans", 12 },   { "Cantarell", 11 },
-};
 
 QString sizeText(const QSize &size)
 {
@@ -34,8 +24,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     out << "font                 minimum before an ESC   minimum with an ESC\n";
-    for (const DesktopFont &font : fonts) {
-        QApplication::setFont(QFont(QString::fromLatin1(font.family), font.points));
+    for (const DesktopFont &font : desktopFonts) {
+        QApplication::setFont(font.font());
         MainWindow window;
         window.show();
         QApplication::processEvents();

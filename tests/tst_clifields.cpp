@@ -1,11 +1,11 @@
 // The command-line program's `fields`: every field of the record with its
 // kind, range or items, and help, as text and as JSON.
+#include "clirun.h"
 #include "settingsformfields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 using SettingsFormFields::FormField;
@@ -13,24 +13,9 @@ using SettingsFormFields::Kind;
 
 namespace {
 
-struct Run
+CliRun run(const QStringList &arguments)
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TORVANESC_CLI), arguments);
-    Run result;
-    if (!process.waitForFinished(10000))
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return CliRun::run(QStringLiteral(TORVANESC_CLI), arguments, 10000);
 }
 
 } // namespace
@@ -48,7 +33,7 @@ private slots:
 
 void tst_CliFields::jsonListsEveryField()
 {
-    const Run result = run({ QStringLiteral("fields"), QStringLiteral("--json") });
+    const CliRun result = run({ QStringLiteral("fields"), QStringLiteral("--json") });
     QCOMPARE(result.exitCode, 0);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
@@ -82,7 +67,7 @@ void tst_CliFields::jsonListsEveryField()
 
 void tst_CliFields::textListsEveryField()
 {
-    const Run result = run({ QStringLiteral("fields") });
+    const CliRun result = run({ QStringLiteral("fields") });
     QCOMPARE(result.exitCode, 0);
     const QString text = QString::fromUtf8(result.out);
     for (const FormField &formField : SettingsFormFields::all) {
@@ -111,7 +96,7 @@ void tst_CliFields::takesNoArguments_data()
 void tst_CliFields::takesNoArguments()
 {
     QFETCH(QStringList, arguments);
-    const Run result = run(arguments);
+    const CliRun result = run(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY(result.out.isEmpty());
 }

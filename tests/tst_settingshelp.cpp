@@ -37,6 +37,14 @@ struct LoadedWindow
     MainWindowProbe probe;
 };
 
+// One row for each field the panel shows.
+void addShownFieldRows()
+{
+    QTest::addColumn<QString>("field");
+    for (const FormFieldWidgets::Entry &entry : FormFieldWidgets::all())
+        QTest::newRow(entry.field) << QString::fromLatin1(entry.field);
+}
+
 void enter(QWidget *widget)
 {
     QEvent event(QEvent::Enter);
@@ -74,9 +82,7 @@ private slots:
 
 void tst_SettingsHelp::everyShownFieldHasHelpAndChoices_data()
 {
-    QTest::addColumn<QString>("field");
-    for (const FormFieldWidgets::Entry &entry : FormFieldWidgets::all())
-        QTest::newRow(entry.field) << QString::fromLatin1(entry.field);
+    addShownFieldRows();
 }
 
 void tst_SettingsHelp::everyShownFieldHasHelpAndChoices()
@@ -122,9 +128,7 @@ void tst_SettingsHelp::helpInventsNothing()
 
 void tst_SettingsHelp::choicesAreTheControls_data()
 {
-    QTest::addColumn<QString>("field");
-    for (const FormFieldWidgets::Entry &entry : FormFieldWidgets::all())
-        QTest::newRow(entry.field) << QString::fromLatin1(entry.field);
+    addShownFieldRows();
 }
 
 // The table's range, step and items are those of the control the user edits.

@@ -4,6 +4,7 @@
 // under none of the settings panel's labels and controls.
 #include "clippedtexts.h"
 #include "connectedwindow.h"
+#include "desktopfonts.h"
 #include "escdefaults.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
@@ -16,22 +17,6 @@
 #include <QTest>
 
 namespace {
-
-struct DesktopFont
-{
-    const char *family;
-    int points;
-    const char *package; // the Debian package that installs it
-};
-
-const DesktopFont desktopFonts[] = {
-    { "DejaVu Sans", 9, "fonts-dejavu-core" },
-    { "DejaVu Sans", 10, "fonts-dejavu-core" },
-    { "DejaVu Sans", 11, "fonts-dejavu-core" },
-    { "Noto Sans", 10, "fonts-noto-core" },
-    { "Noto Sans", 12, "fonts-noto-core" },
-    { "Cantarell", 11, "fonts-cantarell" },
-};
 
 // The longest texts of the status and version labels: the longest status
 // with a long port name, and a version of the full 20 characters a record
@@ -67,7 +52,7 @@ SettingsRecord record(std::uint8_t receiverMode, bool mixing, bool auxOut)
 
 void useFont(const DesktopFont &font)
 {
-    QApplication::setFont(QFont(QString::fromLatin1(font.family), font.points));
+    QApplication::setFont(font.font());
 }
 
 // The wiring diagram at the panel's scale 1.

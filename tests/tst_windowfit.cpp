@@ -4,6 +4,7 @@
 // not change its width on connect, and a long status ends in "…" with the
 // whole text as its tooltip. ctest runs it at 96 and 120 dots per inch and at
 // a scale factor of 2 (tests/CMakeLists.txt).
+#include "desktopfonts.h"
 #include "elidinglabel.h"
 #include "escdefaults.h"
 #include "mainwindow.h"
@@ -18,18 +19,6 @@
 #include <QToolTip>
 
 namespace {
-
-struct DesktopFont
-{
-    const char *family;
-    int points;
-};
-
-// The fonts of the text-fit test.
-const DesktopFont desktopFonts[] = {
-    { "DejaVu Sans", 9 }, { "DejaVu Sans", 10 }, { "DejaVu Sans", 11 },
-    { "Noto Sans", 10 },  { "Noto Sans", 12 },   { "Cantarell", 11 },
-};
 
 // The least size the window may take on a 1366 x 768 laptop, which leaves
 // room for a title bar and a desktop panel.
@@ -49,12 +38,37 @@ void settle(QWidget &window, const QSize &size)
 
 void addFontRows()
 {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("points");
+    QTest::addColumn<QFont>("font");
     for (const DesktopFont &font : desktopFonts)
-        QTest::addRow("%s %d", font.family, font.points)
-                << QString::fromLatin1(font.family) << font.points;
+        QTest::addRow("%s %d", font.family, font.points) << font.font();
 }
+
+// The application's font, set before the window is built.
+struct AppFont
+{
+    explicit AppFont(const QFont &font) { QApplication::setFont(font); }
+};
+
+// A window at one of the desktop fonts; loaded as from an ESC if asked.
+struct WindowAtFont
+{
+    WindowAtFont(const QFont &font, bool loaded) : appFont(font), probe(window), ui(probe.ui())
+    {
+        if (loaded)
+            probe.receive(EscDefaults::record());
+    }
+
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    AppFont appFont;
+    MainWindow window;
+    MainWindowProbe probe;
+    Ui::MainWindow &ui;
+};
 
 } // namespace
 
@@ -85,15 +99,11 @@ void tst_WindowFit::fitsTheScreen_data()
 
 void tst_WindowFit::fitsTheScreen()
 {
-    QFETCH(QString, family);
-    QFETCH(int, points);
-    QApplication::setFont(QFont(family, points));
-    MainWindow window;
-    MainWindowProbe probe(window);
-    Ui::MainWindow &ui = probe.ui();
-    probe.receive(EscDefaults::record());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QFETCH(QFont, font);
+    WindowAtFont shown(font, true);
+    QVERIFY(shown.show());
+    MainWindow &window = shown.window;
+    Ui::MainWindow &ui = shown.ui;
 
     const QRect screen = window.screen()->availableGeometry();
     QVERIFY2(screen.contains(window.frameGeometry()),
@@ -130,14 +140,11 @@ void tst_WindowFit::keepsItsWidthOnConnect_data()
 // the connection row stay where they are.
 void tst_WindowFit::keepsItsWidthOnConnect()
 {
-    QFETCH(QString, family);
-    QFETCH(int, points);
-    QApplication::setFont(QFont(family, points));
-    MainWindow window;
-    MainWindowProbe probe(window);
-    Ui::MainWindow &ui = probe.ui();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QFETCH(QFont, font);
+    WindowAtFont shown(font, false);
+    QVERIFY(shown.show());
+    MainWindow &window = shown.window;
+    Ui::MainWindow &ui = shown.ui;
     settle(window, window.minimumSizeHint());
     const QSize before = window.size();
     const QSize leastBefore = window.minimumSizeHint();
@@ -145,7 +152,7 @@ void tst_WindowFit::keepsItsWidthOnConnect()
     const QRect status = ui.label_serialPortStatus->geometry();
 
     ui.label_serialPortStatus->setText(QStringLiteral("Connected to ttyUSB0"));
-    probe.receive(EscDefaults::record());
+    shown.probe.receive(EscDefaults::record());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
     QCOMPARE(window.minimumSizeHint().width(), leastBefore.width());
