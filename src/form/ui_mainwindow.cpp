@@ -51,9 +51,6 @@ const char *const typicalStatus = "Connected to ttyUSB0";
 constexpr int sourceLabelWidth = 190;
 // The toolbar's carrier is at least this big; it grows to its layout's minimum.
 const QSize toolbarSize(489, 81);
-// The settings-column box cannot grow: as a last resort its font shrinks, by
-// half a point at a time, but never below this share of the window's font.
-constexpr qreal smallestFontScale = 0.85;
 
 enum class ButtonIcon { DocumentSend, SystemReboot, DocumentProperties };
 
@@ -165,54 +162,6 @@ QWidget *carrier(QWidget *parent, const char *name, const QRect &geometry)
 void setMinimumWidth(QWidget *widget, int width)
 {
     widget->setMinimumSize(QSize(width, 0));
-}
-
-// The font at the given size, unless it is smaller already.
-QFont cappedFont(QFont font, const QFont &cap)
-{
-    if (font.pointSizeF() > 0 && cap.pointSizeF() > 0)
-        font.setPointSizeF(qMin(font.pointSizeF(), cap.pointSizeF()));
-    else if (font.pixelSize() > 0 && cap.pixelSize() > 0)
-        font.setPixelSize(qMin(font.pixelSize(), cap.pixelSize()));
-    return font;
-}
-
-QFont scaledFont(QFont font, qreal scale)
-{
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    else
-        font.setPixelSize(qMax(1, qRound(font.pixelSize() * scale)));
-    return font;
-}
-
-// Gives a fixed box a slightly smaller font when its layout is wider than
-// the box: no text in it stays larger than that font, a smaller one (a small
-// heading) keeps its size, and weights stay. Each widget gets the font
-// itself: widgets under a style sheet (the panel's background) do not take up
-// a font set on their parent before they are shown.
-void shrinkFontToFit(QWidget *box)
-{
-    QList<QWidget *> widgets = box->findChildren<QWidget *>();
-    widgets.prepend(box);
-    QList<QFont> fonts;
-    for (const QWidget *widget : std::as_const(widgets))
-        fonts.append(widget->font());
-
-    const QFont base = box->font();
-    const qreal step = base.pointSizeF() > 0 ? 0.5 / base.pointSizeF() : 1.0 / base.pixelSize();
-    for (int steps = 1; box->layout()->minimumSize().width() > box->width(); ++steps) {
-        const qreal scale = 1.0 - steps * step;
-        if (scale < smallestFontScale - 1e-9)
-            return;
-        const QFont smaller = scaledFont(base, scale);
-        for (qsizetype i = 0; i < widgets.size(); ++i)
-            widgets.at(i)->setFont(cappedFont(fonts.at(i), smaller));
-        // Nested layouts keep the sizes they measured until told otherwise.
-        const QList<QLayout *> layouts = box->findChildren<QLayout *>();
-        for (QLayout *layout : layouts)
-            layout->invalidate();
-    }
 }
 
 // Lets a panel box grow downwards when its rows need more height than it has.
@@ -397,7 +346,6 @@ void Ui_MainWindow::fitToTexts()
             label_FirmwareVersion->fontMetrics()
                     .size(Qt::TextSingleLine, QString::fromLatin1(longFirmwareVersion))
                     .width());
-    shrinkFontToFit(verticalLayoutWidget_3);
     scalePanelToFit();
 }
 
