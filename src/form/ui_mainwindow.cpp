@@ -258,7 +258,7 @@ void Ui_MainWindow::setupWindow(QMainWindow *MainWindow)
     if (MainWindow->objectName().isEmpty())
         MainWindow->setObjectName("MainWindow");
     MainWindow->resize(997, 873);
-    new ScreenFit(MainWindow); // on a smaller screen the window opens smaller
+    new ScreenFit(MainWindow); // opens as large as it asks for, within its screen
     setupCentral(MainWindow);
     setupMenuAndStatusBar(MainWindow);
     retranslateWindow(MainWindow);
