@@ -2,13 +2,13 @@
 // adapters (pseudo-terminals) that QSerialPortInfo lists, each with an
 // emulated ESC on its far end. The program runs as a child process, which
 // sees the same fake adapters.
+#include "clirun.h"
 #include "escstation.h"
 #include "fakeusbports.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,28 +16,11 @@
 #include <vector>
 
 namespace {
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = CliRun;
 
 Run runCli(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TORVANESC_CLI), arguments);
-    Run result;
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        qWarning() << "torvanesc-cli did not end:" << arguments;
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return CliRun::run(QStringLiteral(TORVANESC_CLI), arguments, 20000);
 }
 
 UsbIdentity ftdi()

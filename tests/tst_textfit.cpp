@@ -1,32 +1,22 @@
 // Every text of the main window, the setup wizard's dialogs and its message
 // boxes is shown whole at the default fonts of the common Linux desktops, in
-// each state that changes the window's texts.
+// each state that changes the window's texts; and the wiring diagram lies
+// under none of the settings panel's labels and controls.
 #include "clippedtexts.h"
 #include "connectedwindow.h"
+#include "desktopfonts.h"
 #include "escdefaults.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
+#include "diagrampainter.h"
 #include "modalanswerer.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
-
-struct DesktopFont
-{
-    const char *family;
-    int points;
-    const char *package; // the Debian package that installs it
-};
-
-const DesktopFont desktopFonts[] = {
-    { "DejaVu Sans", 9, "fonts-dejavu-core" },
-    { "DejaVu Sans", 10, "fonts-dejavu-core" },
-    { "Noto Sans", 10, "fonts-noto-core" },
-    { "Cantarell", 11, "fonts-cantarell" },
-};
 
 // The longest texts of the status and version labels: the longest status
 // with a long port name, and a version of the full 20 characters a record
@@ -62,7 +52,69 @@ SettingsRecord record(std::uint8_t receiverMode, bool mixing, bool auxOut)
 
 void useFont(const DesktopFont &font)
 {
-    QApplication::setFont(QFont(QString::fromLatin1(font.family), font.points));
+    QApplication::setFont(font.font());
+}
+
+// The wiring diagram at the panel's scale 1.
+const QSize diagramSize(980, 583);
+
+void settle(QWidget &window, const QSize &size)
+{
+    window.resize(size);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// The window just large enough to show the whole settings panel unscrolled.
+void showWholePanel(QWidget &window, Ui::MainWindow &ui)
+{
+    const QSize missing = ui.deviceProperties->size()
+            - ui.scrollArea_deviceProperties->viewport()->size();
+    settle(window, window.size() + missing.expandedTo(QSize(0, 0)));
+}
+
+// Where the picture behind the panel shows under one of its labels or
+// controls, or past the diagram's own area (a repeat); one line for each.
+QStringList pictureOverlaps(Ui::MainWindow &ui)
+{
+    QWidget *panel = ui.deviceProperties;
+    const QList<QWidget *> boxes = panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *box : boxes)
+        box->hide();
+    const QImage backdrop = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QWidget *box : boxes)
+        box->show();
+    const QRgb plain = panel->palette().color(QPalette::Window).rgb() | 0xff000000;
+    const qreal ratio = backdrop.devicePixelRatio();
+    const auto firstDrawn = [&](const QRect &logical, const QRect &except) -> QString {
+        const QRect area = QRect(logical.topLeft() * ratio, logical.size() * ratio)
+                & backdrop.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (!except.contains(QPoint(x, y) / ratio) && backdrop.pixel(x, y) != plain)
+                    return QStringLiteral("(%1, %2)").arg(x / ratio).arg(y / ratio);
+            }
+        }
+        return {};
+    };
+
+    QStringList overlaps;
+    for (QWidget *box : boxes) {
+        for (QWidget *widget : box->findChildren<QWidget *>()) {
+            if (!widget->isVisible() || widget->parentWidget() != box)
+                continue;
+            const QRect place(widget->mapTo(panel, QPoint()), widget->size());
+            const QString at = firstDrawn(place, QRect());
+            if (!at.isEmpty())
+                overlaps << QStringLiteral("%1 lies over the picture at %2")
+                                    .arg(widget->objectName(), at);
+        }
+    }
+    const QSizeF drawn = QSizeF(diagramSize) * ui.diagram->scale();
+    const QRect diagram(QPoint(), QSize(qCeil(drawn.width()), qCeil(drawn.height())));
+    const QString repeat = firstDrawn(panel->rect(), diagram);
+    if (!repeat.isEmpty())
+        overlaps << QStringLiteral("the picture shows past the diagram at %1").arg(repeat);
+    return overlaps;
 }
 
 } // namespace
@@ -144,8 +196,17 @@ void tst_TextFit::mainWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QStringList clipped = clippedTexts(&window);
+    // At its least size, all but the panel (which scrolls) shows whole.
+    settle(window, window.minimumSizeHint());
+    QStringList clipped = clippedTexts(&window, probe.ui().scrollArea_deviceProperties);
     QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
+
+    showWholePanel(window, probe.ui());
+    clipped = clippedTexts(&window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
+    const QStringList overlaps = pictureOverlaps(probe.ui());
+    QVERIFY2(overlaps.isEmpty(),
+             qPrintable(QLatin1Char('\n') + overlaps.join(QLatin1Char('\n'))));
 }
 
 void tst_TextFit::wizard_data()

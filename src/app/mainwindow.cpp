@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "afterfirstframe.h"
 #include "changemarks.h"
+#include "settingshelppane.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -24,6 +25,14 @@ MainWindow::MainWindow(SettingsBuild build) : QMainWindow(nullptr), ui(new Ui::M
     ui->deviceProperties->hide();
     ui->deviceProperties->installEventFilter(this);
     ui->widget_toolbarControls->hide();
+    // The help line shows what the ESC holds now and held when the tool
+    // connected to it.
+    helpPane = new SettingsHelpPane(ui->label_settingsHelp,
+                                    { [this] { return knownEscRecord(); },
+                                      [this] {
+                                          const QMutexLocker locker(&settingsMutex);
+                                          return settingsState.atConnect();
+                                      } });
 
     if (build == SettingsBuild::AtOnce)
         buildSettings();
@@ -57,6 +66,7 @@ MainWindow::MainWindow(SettingsBuild build) : QMainWindow(nullptr), ui(new Ui::M
 void MainWindow::buildSettings()
 {
     ui->setupSettings(this);
+    helpPane->follow(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
     // Check boxes have no checkStateChanged signal before Qt 6.7, so the by-name
     // connection finds nothing: route stateChanged to the same slot instead.

@@ -20,6 +20,7 @@
 
 class AfterFirstFrame;
 class ChangeMarks;
+class SettingsHelpPane;
 
 QT_BEGIN_NAMESPACE
 class QCloseEvent;
@@ -247,6 +248,7 @@ private:
     std::atomic<int> workerState { 0 }; // 0 running, 1 stop requested, 2 stopped
     Ui::MainWindow *ui;
     std::unique_ptr<AfterFirstFrame> settingsLater; // builds the settings, unless built
+    SettingsHelpPane *helpPane = nullptr;           // owned by its label
     QList<QSerialPortInfo> portList;
     DeviceManager deviceManager;
     QMutex settingsMutex; // guards settingsState

@@ -2,6 +2,7 @@
 
 #include "escsession.h"
 #include "exitcode.h"
+#include "fieldlisting.h"
 #include "interruptwatch.h"
 #include "settingscomparison.h"
 #include "settingsfile.h"
@@ -220,6 +221,8 @@ int CliCommands::runCommand()
         return diff();
     if (name == QLatin1String("show"))
         return show();
+    if (name == QLatin1String("fields"))
+        return fields();
     return command();
 }
 
@@ -581,4 +584,10 @@ int CliCommands::command()
     }
     return fail(ExitCode::NotAcknowledged,
                 QStringLiteral("The ESC did not acknowledge %1.").arg(name));
+}
+
+int CliCommands::fields()
+{
+    out << (options.json ? QString::fromUtf8(FieldListing::json()) : FieldListing::text());
+    return ExitCode::Ok;
 }

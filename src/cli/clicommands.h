@@ -35,6 +35,7 @@ private:
     int diff();
     int show();
     int command();
+    int fields();
 
     int stoppedByInterrupt();
     // The exit code for a session that stopped early, with its last word.

@@ -24,6 +24,8 @@ const QString Usage = QStringLiteral(
         "                                  its acknowledgement: restore-defaults,\n"
         "                                  gyro-pid-defaults, calibrate-gyro,\n"
         "                                  detect-imu-axes\n"
+        "  fields                          every setting: its kind, range or items, and\n"
+        "                                  what it does\n"
         "\n"
         "Without --port the ESC is searched on every serial port, as the window's\n"
         "Auto Connect does. NAME is a port name (ttyUSB0) or a device path.\n"
@@ -73,6 +75,7 @@ const CommandShape shapes[] = {
     { "diff", 1, 2, true, false, false, false },
     { "show", 1, 1, false, false, false, false },
     { "command", 1, 1, true, false, false, false },
+    { "fields", 0, 0, false, false, false, false },
 };
 // clang-format on
 

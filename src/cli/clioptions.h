@@ -7,7 +7,7 @@
 // what each command accepts.
 struct CliOptions
 {
-    QString command;       // ports, read, write, diff, show or command
+    QString command;       // ports, read, write, diff, show, command or fields
     QStringList arguments; // the command's own arguments (files, a command name)
     QString port;          // --port
     QString output;        // -o, --output

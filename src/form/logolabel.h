@@ -16,6 +16,9 @@ public:
     // picture: a PNG, given without its ".png"; its @2x twin lies beside it.
     LogoLabel(const QString &picture, QWidget *parent);
 
+    // It asks for its largest size, and gives way down to its minimum.
+    QSize sizeHint() const override { return maximumSize(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

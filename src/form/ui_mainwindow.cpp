@@ -1,11 +1,18 @@
 #include "ui_mainwindow.h"
 
+#include "diagrampainter.h"
+#include "elidinglabel.h"
 #include "logolabel.h"
+#include "panelplaceholder.h"
+#include "screenfit.h"
 #include "slotsbyname.h"
 
 #include <QtCore/QtGlobal>
+#include <QtCore/QtMath>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
 
 #include <functional>
 
@@ -23,14 +30,27 @@ const QRect swapBox(200, 130, 141, 22);
 const QRect escInfoBox(450, 30, 276, 72);
 const QRect receiverBox(90, 290, 372, 300);
 const QRect escSettingsBox(730, 0, 245, 523); // up to the panel's right edge
+// The panel at its smallest, the wiring diagram's size.
+const QSize panelSize(975, 590);
+
+// The logo's size, and the least it shrinks to in a narrow window.
+const QSize logoSize(220, 80);
+const QSize logoSmallest(160, 80);
+// Room for a long firmware version: a release candidate with its commit,
+// the 20 characters a record holds.
+const char *const longFirmwareVersion = "2.10.14-rc.3+b7f0e2a";
+
+// The console shows at least this many lines, and is at least this tall.
+constexpr int consoleLines = 4;
+constexpr int consoleHeight = 100;
+// The status label asks for room for a status this long, and never changes
+// its size with its text: a longer one ends in "…".
+const char *const typicalStatus = "Connected to ttyUSB0";
 
 // The label column of the channel-source grids is at least this wide.
 constexpr int sourceLabelWidth = 190;
-// The toolbar's carrier is at least this big; it grows to its layout's size hint.
+// The toolbar's carrier is at least this big; it grows to its layout's minimum.
 const QSize toolbarSize(489, 81);
-// The settings-column box cannot grow: as a last resort its font shrinks, by
-// half a point at a time, but never below this share of the window's font.
-constexpr qreal smallestFontScale = 0.85;
 
 enum class ButtonIcon { DocumentSend, SystemReboot, DocumentProperties };
 
@@ -144,60 +164,26 @@ void setMinimumWidth(QWidget *widget, int width)
     widget->setMinimumSize(QSize(width, 0));
 }
 
-// The font at the given size, unless it is smaller already.
-QFont cappedFont(QFont font, const QFont &cap)
-{
-    if (font.pointSizeF() > 0 && cap.pointSizeF() > 0)
-        font.setPointSizeF(qMin(font.pointSizeF(), cap.pointSizeF()));
-    else if (font.pixelSize() > 0 && cap.pixelSize() > 0)
-        font.setPixelSize(qMin(font.pixelSize(), cap.pixelSize()));
-    return font;
-}
-
-QFont scaledFont(QFont font, qreal scale)
-{
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    else
-        font.setPixelSize(qMax(1, qRound(font.pixelSize() * scale)));
-    return font;
-}
-
-// Gives a fixed box a slightly smaller font when its layout is wider than
-// the box: no text in it stays larger than that font, a smaller one (a small
-// heading) keeps its size, and weights stay. Each widget gets the font
-// itself: widgets under a style sheet (the panel's background) do not take up
-// a font set on their parent before they are shown.
-void shrinkFontToFit(QWidget *box)
-{
-    QList<QWidget *> widgets = box->findChildren<QWidget *>();
-    widgets.prepend(box);
-    QList<QFont> fonts;
-    for (const QWidget *widget : std::as_const(widgets))
-        fonts.append(widget->font());
-
-    const QFont base = box->font();
-    const qreal step = base.pointSizeF() > 0 ? 0.5 / base.pointSizeF() : 1.0 / base.pixelSize();
-    for (int steps = 1; box->layout()->minimumSize().width() > box->width(); ++steps) {
-        const qreal scale = 1.0 - steps * step;
-        if (scale < smallestFontScale - 1e-9)
-            return;
-        const QFont smaller = scaledFont(base, scale);
-        for (qsizetype i = 0; i < widgets.size(); ++i)
-            widgets.at(i)->setFont(cappedFont(fonts.at(i), smaller));
-        // Nested layouts keep the sizes they measured until told otherwise.
-        const QList<QLayout *> layouts = box->findChildren<QLayout *>();
-        for (QLayout *layout : layouts)
-            layout->invalidate();
-    }
-}
-
 // Lets a panel box grow downwards when its rows need more height than it has.
 void growDownToFit(QWidget *box)
 {
     const int needed = box->layout()->minimumSize().height();
     if (needed > box->height())
         box->resize(box->width(), needed);
+}
+
+QSpacerItem *vSpacer()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+// Tab into a part of the panel that is scrolled away brings it into view.
+void followFocus(QScrollArea *area)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
 }
 
 QFrame *makeLine(QWidget *parent, const char *name, QFrame::Shape shape)
@@ -231,11 +217,6 @@ QDoubleSpinBox *doubleSpinBox(QWidget *parent, const char *name, double minimum,
 QSpacerItem *hSpacer(int width, QSizePolicy::Policy policy)
 {
     return new QSpacerItem(width, 20, policy, QSizePolicy::Minimum);
-}
-
-QSpacerItem *vSpacer()
-{
-    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
 // Slots of the window that no widget of this form serves: the window keeps
@@ -277,6 +258,7 @@ void Ui_MainWindow::setupWindow(QMainWindow *MainWindow)
     if (MainWindow->objectName().isEmpty())
         MainWindow->setObjectName("MainWindow");
     MainWindow->resize(997, 873);
+    new ScreenFit(MainWindow); // opens as large as it asks for, within its screen
     setupCentral(MainWindow);
     setupMenuAndStatusBar(MainWindow);
     retranslateWindow(MainWindow);
@@ -328,7 +310,14 @@ void Ui_MainWindow::fitToTexts()
     widget_toolbarControls->ensurePolished();
     deviceProperties->ensurePolished();
 
-    const QSize toolbar = toolbarSize.expandedTo(gridLayout_7->sizeHint());
+    // Its least width: the gap between the keyboard controls and the buttons
+    // gives way first, so that the window fits narrow screens; the buttons
+    // never get less than their texts need.
+    for (QWidget *button : std::initializer_list<QWidget *> {
+                 pushButton_saveSettings, pushButton_resetDefaults, pushButton_setupWizard })
+        button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
+    const QSize toolbar = toolbarSize.expandedTo(gridLayout_7->minimumSize())
+                                  .expandedTo(QSize(0, gridLayout_7->sizeHint().height()));
     gridLayoutWidget->resize(toolbar);
     widget_toolbarControls->setMinimumSize(QSize(toolbar.width() + 1, 0));
 
@@ -342,16 +331,66 @@ void Ui_MainWindow::fitToTexts()
          { label_Control1Source, label_Control1Invert, label_Control2Invert, label_22 })
         setMinimumWidth(label, sourceColumn);
 
-    shrinkFontToFit(verticalLayoutWidget_3);
+    // Fixed sizes of the form that large fonts would cut into.
+    for (QDoubleSpinBox *current : { doubleSpinBox_motorACurrent, doubleSpinBox_motorBCurrent })
+        setFixedWidth(current, qMax(current->minimumWidth(), current->sizeHint().width()));
+    // QLabel's own hint can round a pixel short of its text at some sizes.
+    for (QLabel *caption : { label, label_3 })
+        setMinimumWidth(
+                caption,
+                qMax(caption->minimumWidth(),
+                     caption->fontMetrics().size(Qt::TextSingleLine, caption->text()).width()));
+    label_GyroSettings->setMaximumHeight(
+            qMax(label_GyroSettings->maximumHeight(), label_GyroSettings->sizeHint().height()));
+    label_FirmwareVersion->setMinimumWidth(
+            label_FirmwareVersion->fontMetrics()
+                    .size(Qt::TextSingleLine, QString::fromLatin1(longFirmwareVersion))
+                    .width());
+    scalePanelToFit();
+}
 
-    // The panel grows below the diagram, into the space above the console,
-    // when a box needs it.
-    int bottom = deviceProperties->height();
-    for (QWidget *box : { verticalLayoutWidget_4, verticalLayoutWidget_3 }) {
-        growDownToFit(box);
-        bottom = qMax(bottom, box->geometry().bottom() + 1);
+// Where a box's texts need more room than its place over the wiring diagram
+// gives (larger fonts, a screen of more dots per inch), the whole panel grows:
+// the boxes keep their places relative to the picture, which is drawn larger
+// with them. The two lowest boxes may also grow downwards, below the picture.
+void Ui_MainWindow::scalePanelToFit()
+{
+    const struct
+    {
+        QWidget *box;
+        QRect place;
+        bool growsDown;
+    } boxes[] = {
+        { verticalLayoutWidget, motorABox, false },
+        { verticalLayoutWidget_2, motorBBox, false },
+        { layoutWidget, swapBox, false },
+        { gridLayoutWidget_3, escInfoBox, false },
+        { verticalLayoutWidget_4, receiverBox, true },
+        { verticalLayoutWidget_3, escSettingsBox, true },
+    };
+    qreal scale = 1.0;
+    for (const auto &entry : boxes) {
+        const QSize needed = entry.box->layout()->minimumSize();
+        scale = qMax(scale, qreal(needed.width()) / entry.place.width());
+        if (!entry.growsDown)
+            scale = qMax(scale, qreal(needed.height()) / entry.place.height());
     }
-    setFixedSize(deviceProperties, deviceProperties->width(), bottom);
+    // Whole pixels of room in every box, however the scale rounds.
+    const auto scaled = [scale](const QRect &place) {
+        return QRect(qFloor(place.x() * scale), qFloor(place.y() * scale),
+                     qCeil(place.width() * scale), qCeil(place.height() * scale));
+    };
+    int bottom = qCeil(panelSize.height() * scale);
+    int right = qCeil(panelSize.width() * scale);
+    for (const auto &entry : boxes) {
+        entry.box->setGeometry(scaled(entry.place));
+        if (entry.growsDown)
+            growDownToFit(entry.box);
+        bottom = qMax(bottom, entry.box->geometry().bottom() + 1);
+        right = qMax(right, entry.box->geometry().right() + 1);
+    }
+    setFixedSize(deviceProperties, right, bottom);
+    diagram->setScale(scale);
 }
 
 void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
@@ -367,10 +406,10 @@ void Ui_MainWindow::setupCentral(QMainWindow *MainWindow)
     verticalLayout->addWidget(line_2);
 
     gridLayout_5 = subLayout<QGridLayout>("gridLayout_5");
-    setupDeviceProperties();
-    gridLayout_5->addWidget(deviceProperties, 0, 0, 1, 1);
-    verticalSpacer = vSpacer();
-    gridLayout_5->addItem(verticalSpacer, 1, 0, 1, 1);
+    setupPanelArea();
+    gridLayout_5->addWidget(scrollArea_deviceProperties, 0, 0, 1, 1);
+    gridLayout_5->addWidget(label_connectHint, 0, 0, 1, 1);
+    gridLayout_5->addWidget(label_settingsHelp, 1, 0, 1, 1);
     setupConsole();
     gridLayout_5->addWidget(ConsoleOut, 2, 0, 1, 1);
     verticalLayout->addLayout(gridLayout_5);
@@ -390,15 +429,23 @@ void Ui_MainWindow::setupTopStrip()
 
     label_logo = new LogoLabel(QStringLiteral(":/res/resources/Torvan"), centralwidget);
     label_logo->setObjectName(QStringLiteral("label_logo"));
-    setSizePolicy(label_logo, QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFixedSize(label_logo, 220, 80);
+    // The logo gives way first when the window is narrow: it is drawn scaled.
+    setSizePolicy(label_logo, QSizePolicy::Preferred, QSizePolicy::Fixed);
+    label_logo->setMinimumSize(logoSmallest);
+    label_logo->setMaximumSize(logoSize);
     horizontalLayout->addWidget(label_logo);
 
-    horizontalSpacer = hSpacer(40, QSizePolicy::Expanding);
+    // It takes only what is left: the logo and the status ask first.
+    horizontalSpacer = hSpacer(0, QSizePolicy::Expanding);
     horizontalLayout->addItem(horizontalSpacer);
 
     widget_toolbarControls = named<QWidget>(centralwidget, "widget_toolbarControls");
     widget_toolbarControls->setMinimumSize(QSize(toolbarSize.width() + 1, 0));
+    // Hidden until an ESC is found, but its room is kept: the window does not
+    // change its width on connect.
+    QSizePolicy toolbarPolicy = widget_toolbarControls->sizePolicy();
+    toolbarPolicy.setRetainSizeWhenHidden(true);
+    widget_toolbarControls->setSizePolicy(toolbarPolicy);
     horizontalLayout->addWidget(widget_toolbarControls);
 
     horizontalSpacer_2 = hSpacer(10, QSizePolicy::Fixed);
@@ -478,11 +525,13 @@ void Ui_MainWindow::setupConnectionArea()
     setSizePolicy(label_connectionStatus, QSizePolicy::Preferred, QSizePolicy::Fixed);
     label_connectionStatus->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     gridLayout_2->addWidget(label_connectionStatus, 2, 0, 1, 1);
-    label_serialPortStatus = named<QLabel>(centralwidget, "label_serialPortStatus");
+    label_serialPortStatus = new ElidingLabel(QString::fromLatin1(typicalStatus), centralwidget);
+    label_serialPortStatus->setObjectName(QStringLiteral("label_serialPortStatus"));
     setSizePolicy(label_serialPortStatus, QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Shows port names, which come from the system: never interpret them as markup.
     label_serialPortStatus->setTextFormat(Qt::PlainText);
-    // Port names can be long: the text may use the room under the refresh button.
+    // Port names can be long: the text may use the room under the refresh
+    // button, and ends in "…" beyond it, so the row never moves.
     gridLayout_2->addWidget(label_serialPortStatus, 2, 1, 1, 2);
 }
 
@@ -490,16 +539,55 @@ void Ui_MainWindow::setupConsole()
 {
     ConsoleOut = named<QTextEdit>(centralwidget, "ConsoleOut");
     setSizePolicy(ConsoleOut, QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ConsoleOut->setMinimumSize(QSize(0, 100));
-    ConsoleOut->setMaximumSize(QSize(Unlimited, 100));
     ConsoleOut->setReadOnly(true);
+    // Tall enough for its lines at any font; the settings panel scrolls instead.
+    const int lines = consoleLines * ConsoleOut->fontMetrics().lineSpacing()
+                      + 2 * qCeil(ConsoleOut->document()->documentMargin())
+                      + 2 * ConsoleOut->frameWidth();
+    const int height = qMax(consoleHeight, lines);
+    ConsoleOut->setMinimumSize(QSize(0, height));
+    ConsoleOut->setMaximumSize(QSize(Unlimited, height));
+}
+
+void Ui_MainWindow::setupPanelArea()
+{
+    scrollArea_deviceProperties = named<QScrollArea>(centralwidget, "scrollArea_deviceProperties");
+    scrollArea_deviceProperties->setFrameShape(QFrame::NoFrame);
+    // The window's arrow keys drive the robot; the panel's controls take
+    // focus themselves, and the area follows them (see followFocus).
+    scrollArea_deviceProperties->setFocusPolicy(Qt::NoFocus);
+    scrollArea_deviceProperties->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setupDeviceProperties();
+    scrollArea_deviceProperties->setWidget(deviceProperties);
+    followFocus(scrollArea_deviceProperties);
+
+    label_connectHint = named<QLabel>(centralwidget, "label_connectHint");
+    label_connectHint->setAlignment(Qt::AlignCenter);
+    setSizePolicy(label_connectHint, QSizePolicy::Ignored, QSizePolicy::Expanding);
+
+    label_settingsHelp = named<QLabel>(centralwidget, "label_settingsHelp");
+    setSizePolicy(label_settingsHelp, QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Hidden until an ESC is found, like the panel, but both keep their room:
+    // the window does not change its size on connect.
+    for (QWidget *shownLater :
+         std::initializer_list<QWidget *> { label_settingsHelp, scrollArea_deviceProperties }) {
+        QSizePolicy policy = shownLater->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shownLater->setSizePolicy(policy);
+    }
+    // Three lines of help and one of values, whatever the setting.
+    label_settingsHelp->setMinimumHeight(4 * label_settingsHelp->fontMetrics().lineSpacing());
+
+    new PanelPlaceholder(deviceProperties, scrollArea_deviceProperties, label_connectHint,
+                         label_settingsHelp);
 }
 
 void Ui_MainWindow::setupDeviceProperties()
 {
     deviceProperties = named<QWidget>(centralwidget, "deviceProperties");
     setSizePolicy(deviceProperties, QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setFixedSize(deviceProperties, 975, 590);
+    setFixedSize(deviceProperties, panelSize.width(), panelSize.height());
+    diagram = new DiagramPainter(deviceProperties);
 }
 
 void Ui_MainWindow::setupPanelContents()
@@ -781,6 +869,19 @@ void Ui_MainWindow::retranslateToolbar()
             QCoreApplication::translate("MainWindow", "Write settings to ESC"));
     pushButton_resetDefaults->setText(QCoreApplication::translate("MainWindow", "Reset Defaults"));
     pushButton_setupWizard->setText(QCoreApplication::translate("MainWindow", "Setup Wizard"));
+#if QT_CONFIG(tooltip)
+    checkBox_EnableKeyboardControls->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Drive the robot with the arrow keys while this window has focus"));
+    spinBox_keyboardSpeed->setToolTip(QCoreApplication::translate(
+            "MainWindow", "How fast the arrow keys drive, in percent of full speed"));
+    pushButton_saveSettings->setToolTip(QCoreApplication::translate(
+            "MainWindow",
+            "Write the settings in the form to the ESC and wait for it to take them"));
+    pushButton_resetDefaults->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Ask the ESC to restore its own default settings"));
+    pushButton_setupWizard->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Set up the receiver, the motors and the IMU step by step"));
+#endif
 }
 
 void Ui_MainWindow::retranslateConnection()
@@ -790,6 +891,18 @@ void Ui_MainWindow::retranslateConnection()
     button_refresh->setText(QCoreApplication::translate("MainWindow", "\u27f3"));
     label_connectionStatus->setText(QCoreApplication::translate("MainWindow", "Status:"));
     label_serialPortStatus->setText(QCoreApplication::translate("MainWindow", "Disconnected"));
+    label_connectHint->setText(
+            QCoreApplication::translate("MainWindow", "Plug in the ESC and press Auto Connect"));
+#if QT_CONFIG(tooltip)
+    pushButton_autoConnect->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Search every serial port for the ESC and connect to it"));
+    pushButton_manualConnect->setToolTip(QCoreApplication::translate(
+            "MainWindow", "Connect to the ESC on the port chosen in the list"));
+    comboBox_serialPorts->setToolTip(
+            QCoreApplication::translate("MainWindow", "The serial port for Manual Connect"));
+    button_refresh->setToolTip(
+            QCoreApplication::translate("MainWindow", "Refresh the list of serial ports"));
+#endif
 }
 
 void Ui_MainWindow::retranslateDevicePanel()

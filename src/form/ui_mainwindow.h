@@ -14,6 +14,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
@@ -21,6 +22,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
+
+class DiagramPainter;
 
 class Ui_MainWindow
 {
@@ -62,8 +65,13 @@ public:
 
     QFrame *line_2 = nullptr;
     QGridLayout *gridLayout_5 = nullptr;
+    // The panel scrolls when the window is smaller; until it shows, the hint
+    // stands in its place. The help line under it explains each setting.
+    QScrollArea *scrollArea_deviceProperties = nullptr;
     QWidget *deviceProperties = nullptr;
-    QSpacerItem *verticalSpacer = nullptr;
+    QLabel *label_connectHint = nullptr;
+    QLabel *label_settingsHelp = nullptr;
+    DiagramPainter *diagram = nullptr; // draws the wiring diagram at the panel's scale
     QTextEdit *ConsoleOut = nullptr;
     QFrame *line = nullptr;
 
@@ -205,6 +213,7 @@ private:
     void setupConnectionArea();
     void setupConsole();
     void setupDeviceProperties();
+    void setupPanelArea();
     void setupPanelContents();
     void setupMotorGroups();
     void setupSwapGroup();
@@ -213,6 +222,7 @@ private:
     void setupEscAndGyroSettings();
     void setupMenuAndStatusBar(QMainWindow *MainWindow);
     void fitToTexts();
+    void scalePanelToFit();
     void followLayoutInTabOrder();
 
     void retranslateWindow(QMainWindow *MainWindow);

@@ -19,8 +19,10 @@ struct Row
     Kind kind;
     double minimum;
     double maximum;
+    double step;
     int decimals;
     bool fromFile;
+    const char *help;
 };
 
 constexpr double U8Max = 255;
@@ -30,47 +32,125 @@ constexpr double U32Max = 4294967295.0;
 // with mixing off it names motors A and B instead. A source control edits
 // the SBUS field or the PPM field by the receiver mode, so the label names
 // the mode too.
+//
+// The help says what the record's field means to the ESC and what it
+// depends on in the form. Units, the ESC's defaults and which physical axis
+// an axis number selects are the ESC's business: the help names none of
+// them, and points to Reset Defaults or Set PID defaults instead.
 constexpr Row rows[] = {
-    { "EnableMixing", "Enable Mixing", Kind::Flag, 0, 1, 0, true },
-    { "EnableButton", "EnableButton", Kind::Flag, 0, 1, 0, false },
-    { "EnableGyro", "Enable Gryroscope", Kind::Flag, 0, 1, 0, true },
-    { "EnableAutoInvert", "Enable auto-invert", Kind::Flag, 0, 1, 0, true },
-    { "ReceiverMode", "Reciever Mode:", Kind::ReceiverMode, 0, 2, 0, true },
-    { "ControlSource2Sbus", "Left-Right Control Source (SBUS)", Kind::SbusSource, 0, 16, 0, true },
-    { "ControlSource1Sbus", "Forward-Backward Control Source (SBUS)", Kind::SbusSource, 0, 16, 0,
-      true },
-    { "ControlSource2Ppm", "Left-Right Control Source (PPM)", Kind::PpmSource, 0, 1, 0, true },
-    { "ControlSource1Ppm", "Forward-Backward Control Source (PPM)", Kind::PpmSource, 0, 1, 0,
-      true },
-    { "Control2Invert", "Lef-Right Control Source Invert", Kind::Flag, 0, 1, 0, true },
-    { "Control1Invert", "Forward-Backward Invert", Kind::Flag, 0, 1, 0, true },
-    { "AuxOutControlSource", "Aux Output Control Source", Kind::SbusSource, 0, 16, 0, true },
-    { "DisarmControlSource", "Robot Disarm Control Source", Kind::SbusSource, 0, 16, 0, true },
-    { "IMUDisableControlSource", "IMU Disable Control Source", Kind::SbusSource, 0, 16, 0, true },
-    { "AccelAxis", "Accelerometer Axis", Kind::Whole, 0, 2, 0, true },
-    { "GyroAxis", "Gyro Axis", Kind::Whole, 0, 2, 0, true },
-    { "Opaque16", "Opaque16", Kind::Opaque, 0, U8Max, 0, false },
-    { "GyroInvert", "Gyro Invert", Kind::Flag, 0, 1, 0, true },
-    { "Opaque18", "Opaque18", Kind::Opaque, 0, U32Max, 0, false },
-    { "autoInvertDelay", "Auto-invert delay", Kind::Decimal, 0.001, 1.0, 3, true },
-    { "PIDK", "PID K", Kind::Decimal, 0, 1.0, 4, true },
-    { "PIDI", "PID I", Kind::Decimal, 0, 1.0, 4, true },
-    { "PIDD", "PID D", Kind::Decimal, 0, 1.0, 4, true },
-    { "PIDILim", "PID I Limit", Kind::Decimal, 0, 1000, 0, true },
-    { "motorACurrent", "Motor A Current", Kind::Decimal, 0, 10.0, 1, true },
-    { "motorBCurrent", "Motor B Current", Kind::Decimal, 0, 10.0, 1, true },
-    { "TempThrottleStart", "Temperature Throttle Start", Kind::Whole, 30, 100, 0, true },
-    { "TempThrottleRate", "Temperature Throttle Rate", Kind::Decimal, 0, 4.0, 2, true },
-    { "TempEstGain", "Temperature Estimation Gain", Kind::Whole, 100, 300, 0, true },
-    { "BeepVolume", "Beep Volume", Kind::Whole, 0, 100, 0, true },
-    { "Deadzone", "Deadzone", Kind::Whole, 0, 99, 0, true },
-    { "GyroSensitivity", "Steering Sensitvity", Kind::Decimal, 1.0, 50.0, 1, true },
-    { "motorAInvert", "Motor A Invert", Kind::Flag, 0, 1, 0, true },
-    { "motorBInvert", "Motor B Invert", Kind::Flag, 0, 1, 0, true },
-    { "swapLR", "Swap Left/Right", Kind::Flag, 0, 1, 0, true },
-    { "IMUSampleRate", "IMU Sample Rate", Kind::Whole, 100, 500, 0, true },
-    { "Opaque71", "Opaque71", Kind::Opaque, 0, U8Max, 0, false },
-    { "EscType", "ESC Type:", Kind::Whole, 0, U8Max, 0, false },
+    { "EnableMixing", "Enable Mixing", Kind::Flag, 0, 1, 1, 0, true,
+      "The ESC mixes the two control channels itself: channel 1 becomes the forward-backward "
+      "command and channel 2 the left-right command. With mixing off, channel 1 drives motor "
+      "A and channel 2 motor B. Auto-invert, the gyro and Swap Left/Right need Enable Mixing." },
+    { "EnableButton", "EnableButton", Kind::Flag, 0, 1, 1, 0, false,
+      "A flag the window offers no control for. The tool returns it to the ESC unchanged." },
+    { "EnableGyro", "Enable Gryroscope", Kind::Flag, 0, 1, 1, 0, true,
+      "Turns the gyro stabilisation controller on or off. Needs Enable Mixing. The gyroscope "
+      "settings under it can be changed only while it is on." },
+    { "EnableAutoInvert", "Enable auto-invert", Kind::Flag, 0, 1, 1, 0, true,
+      "The ESC detects that the robot is upside down and reverses the controls. Needs Enable "
+      "Mixing. Accelerometer Axis and Auto-invert delay set it up." },
+    { "ReceiverMode", "Reciever Mode:", Kind::ReceiverMode, 0, 2, 1, 0, true,
+      "The protocol of the receiver wired to the ESC. PPM takes two channels, on the white "
+      "and the yellow wire; the SBUS modes take up to 16 channels on the white wire, with an "
+      "inverted or a normal signal. The channel-source lists offer the channels of the chosen "
+      "protocol." },
+    { "ControlSource2Sbus", "Left-Right Control Source (SBUS)", Kind::SbusSource, 0, 16, 1, 0, true,
+      "The SBUS channel that gives control channel 2: the left-right command with Enable "
+      "Mixing on, motor B with it off. SBUS modes only; PPM mode keeps a choice of its own." },
+    { "ControlSource1Sbus", "Forward-Backward Control Source (SBUS)", Kind::SbusSource, 0, 16, 1, 0,
+      true,
+      "The SBUS channel that gives control channel 1: the forward-backward command with "
+      "Enable Mixing on, motor A with it off. SBUS modes only; PPM mode keeps a choice of its "
+      "own." },
+    { "ControlSource2Ppm", "Left-Right Control Source (PPM)", Kind::PpmSource, 0, 1, 1, 0, true,
+      "The PPM input that gives control channel 2: PPM 1 on the white wire or PPM 2 on the "
+      "yellow wire. It is the left-right command with Enable Mixing on, motor B with it off. "
+      "PPM mode only; the SBUS modes keep a choice of their own." },
+    { "ControlSource1Ppm", "Forward-Backward Control Source (PPM)", Kind::PpmSource, 0, 1, 1, 0,
+      true,
+      "The PPM input that gives control channel 1: PPM 1 on the white wire or PPM 2 on the "
+      "yellow wire. It is the forward-backward command with Enable Mixing on, motor A with it "
+      "off. PPM mode only; the SBUS modes keep a choice of their own." },
+    { "Control2Invert", "Lef-Right Control Source Invert", Kind::Flag, 0, 1, 1, 0, true,
+      "Reverses control channel 2: the left-right command with Enable Mixing on, motor B with "
+      "it off." },
+    { "Control1Invert", "Forward-Backward Invert", Kind::Flag, 0, 1, 1, 0, true,
+      "Reverses control channel 1: the forward-backward command with Enable Mixing on, motor "
+      "A with it off." },
+    { "AuxOutControlSource", "Aux Output Control Source", Kind::SbusSource, 0, 16, 1, 0, true,
+      "The SBUS channel that the ESC puts out as PPM on the yellow wire, for a servo for "
+      "example. SBUS modes only. Disable turns the output off." },
+    { "DisarmControlSource", "Robot Disarm Control Source", Kind::SbusSource, 0, 16, 1, 0, true,
+      "The SBUS channel that arms and disarms the ESC. SBUS modes only. Disable leaves no "
+      "channel to disarm it." },
+    { "IMUDisableControlSource", "IMU Disable Control Source", Kind::SbusSource, 0, 16, 1, 0, true,
+      "The SBUS channel that switches the IMU features, auto-invert and the gyro, on and off. "
+      "SBUS modes only. Disable leaves no channel to switch them." },
+    { "AccelAxis", "Accelerometer Axis", Kind::Whole, 0, 2, 1, 0, true,
+      "The accelerometer axis, 0, 1 or 2, on which the ESC detects that the robot is upside "
+      "down, for auto-invert. Autoset IMU axis lets the ESC find it." },
+    { "GyroAxis", "Gyro Axis", Kind::Whole, 0, 2, 1, 0, true,
+      "The IMU axis, 0, 1 or 2, whose gyro reading the stabilisation controller uses. Autoset "
+      "IMU axis lets the ESC find it. Needs the gyro on." },
+    { "Opaque16", "Opaque16", Kind::Opaque, 0, U8Max, 1, 0, false,
+      "A byte whose meaning the tool does not know. It is returned to the ESC unchanged." },
+    { "GyroInvert", "Gyro Invert", Kind::Flag, 0, 1, 1, 0, true,
+      "Inverts the gyro reading. Change it if the robot spins out of control with the gyro "
+      "on. Needs the gyro on." },
+    { "Opaque18", "Opaque18", Kind::Opaque, 0, U32Max, 1, 0, false,
+      "Four bytes whose meaning the tool does not know. They are returned to the ESC "
+      "unchanged." },
+    { "autoInvertDelay", "Auto-invert delay", Kind::Decimal, 0.001, 1.0, 0.01, 3, true,
+      "The delay of auto-invert: 1 is the longest, the smallest value the shortest. Used only "
+      "with Enable auto-invert on." },
+    { "PIDK", "PID K", Kind::Decimal, 0, 1.0, 0.0002, 4, true,
+      "The proportional gain of the gyro stabilisation controller. Needs the gyro on. Set PID "
+      "defaults restores the ESC's own gains." },
+    { "PIDI", "PID I", Kind::Decimal, 0, 1.0, 0.0002, 4, true,
+      "The integral gain of the gyro stabilisation controller; PID I Limit bounds its windup. "
+      "Needs the gyro on. Set PID defaults restores the ESC's own gains." },
+    { "PIDD", "PID D", Kind::Decimal, 0, 1.0, 0.0002, 4, true,
+      "The derivative gain of the gyro stabilisation controller. Needs the gyro on. Set PID "
+      "defaults restores the ESC's own gains." },
+    { "PIDILim", "PID I Limit", Kind::Decimal, 0, 1000, 1, 0, true,
+      "The integral windup limit of the gyro stabilisation controller. Needs the gyro on. "
+      "Reset Defaults restores the ESC's own value." },
+    { "motorACurrent", "Motor A Current", Kind::Decimal, 0, 10.0, 0.5, 1, true,
+      "The current limit of motor A. Reset Defaults restores the ESC's own value." },
+    { "motorBCurrent", "Motor B Current", Kind::Decimal, 0, 10.0, 0.5, 1, true,
+      "The current limit of motor B. Reset Defaults restores the ESC's own value." },
+    { "TempThrottleStart", "Temperature Throttle Start", Kind::Whole, 30, 100, 1, 0, true,
+      "The temperature at which the ESC starts reducing its current output. Above it, "
+      "Temperature Throttle Rate sets how fast the maximum current falls." },
+    { "TempThrottleRate", "Temperature Throttle Rate", Kind::Decimal, 0, 4.0, 0.1, 2, true,
+      "The rate at which the ESC reduces its maximum current once it is above the Temperature "
+      "Throttle Start." },
+    { "TempEstGain", "Temperature Estimation Gain", Kind::Whole, 100, 300, 1, 0, true,
+      "The gain the ESC uses to estimate the temperature of its driver. Change it only for a "
+      "reason; Reset Defaults restores the ESC's own value." },
+    { "BeepVolume", "Beep Volume", Kind::Whole, 0, 100, 10, 0, true,
+      "The volume of the ESC's beeps." },
+    { "Deadzone", "Deadzone", Kind::Whole, 0, 99, 1, 0, true,
+      "The size of the deadzone of the control channels: how far a channel may move from its "
+      "centre before the ESC responds." },
+    { "GyroSensitivity", "Steering Sensitvity", Kind::Decimal, 1.0, 50.0, 0.1, 1, true,
+      "The turning sensitivity modifier of the gyro stabilisation controller. Needs the gyro "
+      "on." },
+    { "motorAInvert", "Motor A Invert", Kind::Flag, 0, 1, 1, 0, true,
+      "Reverses the direction of motor A, for a motor that turns the wrong way." },
+    { "motorBInvert", "Motor B Invert", Kind::Flag, 0, 1, 1, 0, true,
+      "Reverses the direction of motor B, for a motor that turns the wrong way." },
+    { "swapLR", "Swap Left/Right", Kind::Flag, 0, 1, 1, 0, true,
+      "Swaps which channels drive the left and the right side. Needs Enable Mixing." },
+    { "IMUSampleRate", "IMU Sample Rate", Kind::Whole, 100, 500, 10, 0, true,
+      "The sample rate of the ESC's IMU. Change it only for a reason; Reset Defaults restores "
+      "the ESC's own value." },
+    { "Opaque71", "Opaque71", Kind::Opaque, 0, U8Max, 1, 0, false,
+      "A byte whose meaning the tool does not know. It is returned to the ESC unchanged." },
+    { "EscType", "ESC Type:", Kind::Whole, 0, U8Max, 1, 0, false,
+      "The model and record format of the connected ESC, as it reports them. The tool works "
+      "only with type 2, shown as TorvanESC Dual V2; it never changes this byte." },
 };
 
 constexpr bool sameText(const char *a, const char *b)
@@ -99,8 +179,10 @@ constexpr std::array<FormField, std::size(rows)> buildTable()
     std::array<FormField, std::size(rows)> table {};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row &row = rows[i];
-        table[i] = { SettingsFields::all[i], row.label,   row.kind, row.minimum, row.maximum,
-                     row.decimals,           row.fromFile };
+        table[i] = {
+            SettingsFields::all[i], row.label,    row.kind, row.minimum, row.maximum, row.step,
+            row.decimals,           row.fromFile, row.help
+        };
     }
     return table;
 }
@@ -232,6 +314,64 @@ bool canStore(const SettingsFields::Field &field, double value)
         return !std::isfinite(value) || std::isfinite(toFloat(value));
     }
     return false;
+}
+
+QStringList listItems(Kind kind)
+{
+    QStringList items;
+    if (!isList(kind))
+        return items;
+    for (int index = 0;; ++index) {
+        const QString text = listText(kind, index);
+        if (text.isNull())
+            return items;
+        items.append(text);
+    }
+}
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Flag:
+        return QStringLiteral("flag");
+    case Kind::ReceiverMode:
+    case Kind::SbusSource:
+    case Kind::PpmSource:
+        return QStringLiteral("list");
+    case Kind::Whole:
+        return QStringLiteral("whole");
+    case Kind::Decimal:
+        return QStringLiteral("decimal");
+    case Kind::Opaque:
+        return QStringLiteral("opaque");
+    }
+    return {};
+}
+
+QString rangeText(const FormField &formField)
+{
+    switch (formField.kind) {
+    case Kind::Flag:
+        return QStringLiteral("on or off");
+    case Kind::SbusSource:
+        // Seventeen items read better as a run.
+        return QStringLiteral("SBUS 1 to SBUS 16, Disable");
+    case Kind::ReceiverMode:
+    case Kind::PpmSource:
+        return listItems(formField.kind).join(QStringLiteral(", "));
+    case Kind::Whole:
+    case Kind::Decimal:
+    case Kind::Opaque: {
+        const int decimals = formField.kind == Kind::Decimal ? formField.decimals : 0;
+        QString text = QStringLiteral("%1 to %2")
+                               .arg(QString::number(formField.minimum, 'f', decimals),
+                                    QString::number(formField.maximum, 'f', decimals));
+        if (formField.step != 1)
+            text += QStringLiteral(", step %1").arg(numberText(formField.step));
+        return text;
+    }
+    }
+    return {};
 }
 
 double value(const SettingsRecord &record, const SettingsFields::Field &field)

@@ -1,12 +1,13 @@
 #pragma once
 
 // The settings form's view of each field of the record: the label beside its
-// control, the kind of control, the range the user can set, and the text the
-// form shows for a value.
+// control, the kind of control, the range the user can set, the text the
+// form shows for a value, and the help that explains the setting.
 
 #include "settingsrecord.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -34,11 +35,15 @@ struct FormField
     // The range of the control; for a list, its first and last index.
     double minimum;
     double maximum;
+    double step;  // the arrows' step of a spin box; 1 for a list or a flag
     int decimals; // Decimal only
     // Whether a settings file may change the field. The bytes the tool gives
     // no meaning, the type byte and (outside this table) the firmware
     // version always stay as the ESC sent them.
     bool fromFile;
+    // What the setting does on the robot and what it depends on, in at most
+    // three plain sentences.
+    const char *help;
 };
 
 // One row per field of SettingsFields::all, in the same order.
@@ -54,6 +59,14 @@ bool isList(Kind kind);
 // The item text at that index of the list of a list kind; a null string when
 // the list holds no such item.
 QString listText(Kind kind, int index);
+// Every item of a list kind, in index order; empty for the other kinds.
+QStringList listItems(Kind kind);
+// A kind's name in the command-line program's listing: "flag", "list",
+// "whole", "decimal" or "opaque".
+QString kindName(Kind kind);
+// What the user can choose: "on or off", the list's items, or the range
+// with its step ("0.001 to 1.000, step 0.01").
+QString rangeText(const FormField &formField);
 
 // Whether the value lies in the control's range, as the control checks a
 // number typed into it.

@@ -175,14 +175,15 @@ QSize neededSize(const QWidget *widget, const TextRoom &text)
 
 } // namespace
 
-QStringList clippedTexts(QWidget *root)
+QStringList clippedTexts(QWidget *root, const QWidget *skipped)
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
 
     QStringList clipped;
     for (QWidget *widget : std::as_const(widgets)) {
-        if (!widget->isVisible())
+        if (!widget->isVisible() || widget->property("elidesText").toBool()
+            || (skipped && skipped->isAncestorOf(widget)))
             continue;
         const std::optional<TextRoom> text = textRoom(widget);
         if (!text)

@@ -12,5 +12,6 @@ class QWidget;
 // indicator, a combo box's arrow, a button's frame and icon), cut down to the
 // part of the widget its parents leave visible. Returns one line per clipped
 // text, naming the widget and the text, with the size the text needs and the
-// size it has.
-QStringList clippedTexts(QWidget *root);
+// size it has. A label that elides its text on purpose (with the whole text
+// as its tooltip) is not counted. Widgets under `skipped` are left out.
+QStringList clippedTexts(QWidget *root, const QWidget *skipped = nullptr);

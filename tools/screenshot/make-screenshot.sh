@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the screenshot tool and renders docs/screenshot.png and
-# docs/screenshot-dark.png (the same window under a dark palette) offscreen.
+# Builds the screenshot tool and renders docs/screenshot.png,
+# docs/screenshot-dark.png (the same window under a dark palette) and
+# docs/screenshot-help.png (the help line under the settings panel) offscreen.
 # Usage: tools/screenshot/make-screenshot.sh [build-dir]
 set -euo pipefail
 
@@ -13,8 +14,13 @@ fi
 cmake --build "$build" --target companion_screenshot -j2
 
 mkdir -p "$root/docs"
-QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/companion_screenshot" "$root/docs/screenshot.png"
+# A roomy offscreen screen: the window opens at the size it asks for.
+export QT_QPA_PLATFORM="offscreen:configfile=$root/tests/support/offscreen-roomy.json"
+"$build/tools/screenshot/companion_screenshot" "$root/docs/screenshot.png"
 echo "wrote $root/docs/screenshot.png"
-QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/companion_screenshot" --dark \
+"$build/tools/screenshot/companion_screenshot" --dark \
     "$root/docs/screenshot-dark.png"
 echo "wrote $root/docs/screenshot-dark.png"
+"$build/tools/screenshot/companion_screenshot" --help-line \
+    "$root/docs/screenshot-help.png"
+echo "wrote $root/docs/screenshot-help.png"

@@ -1,9 +1,14 @@
 // Renders the main window offscreen with a plausible ESC record loaded and
-// saves the picture. Usage: companion_screenshot [--dark] <output.png>
-// --dark shows it as a desktop with a dark theme would.
+// saves the picture. Usage: companion_screenshot [--dark | --help-line] <output.png>
+// --dark shows it as a desktop with a dark theme would; --help-line shows
+// the help line explaining a setting under the mouse, with an emulated ESC
+// connected so that it has the ESC's values to show.
 #include "darkpalette.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
+#if COMPANION_HAS_CONNECTED_WINDOW
+#include "connectedwindow.h"
+#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +56,56 @@ SettingsRecord plausibleRecord()
     return r;
 }
 
+// Wide and tall enough for the whole settings panel, as on a roomy screen.
+void showWholePanel(MainWindow &window, Ui::MainWindow &ui)
+{
+    const QSize missing =
+            ui.deviceProperties->size() - ui.scrollArea_deviceProperties->viewport()->size();
+    window.resize(window.size() + missing.expandedTo(QSize(0, 0)));
+}
+
+#if COMPANION_HAS_CONNECTED_WINDOW
+void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The lower half of a window connected to an emulated ESC, with the mouse
+// on the gyro's proportional gain, which the user has changed.
+bool saveHelpLine(const QString &output)
+{
+    ConnectedWindow rig(plausibleRecord());
+    MainWindow &window = *rig.window;
+    window.show();
+    if (!rig.connect())
+        return false;
+    Ui::MainWindow &ui = rig.probe.ui();
+    ui.comboBox_serialPorts->clear();
+    ui.comboBox_serialPorts->addItem(QStringLiteral("ttyUSB0"));
+    ui.label_serialPortStatus->setText(QStringLiteral("Connected to ttyUSB0"));
+    showWholePanel(window, ui);
+    ui.spinBox_PIDK->setValue(0.0150);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(ui.spinBox_PIDK, &enter);
+    settle(200);
+
+    const QRect panel(ui.scrollArea_deviceProperties->mapTo(&window, QPoint()),
+                      ui.scrollArea_deviceProperties->size());
+    const int top = panel.top() + panel.height() / 2;
+    const int bottom = ui.label_settingsHelp->mapTo(&window, QPoint()).y()
+            + ui.label_settingsHelp->height() + 6;
+    return window.grab(QRect(0, top, window.width(), bottom - top)).save(output);
+}
+#else
+bool saveHelpLine(const QString &)
+{
+    QTextStream(stderr) << "--help-line needs the tests' fixtures: configure with the tests\n";
+    return false;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,8 +114,9 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QStringList arguments = app.arguments().mid(1);
     const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
+    const bool helpLine = arguments.removeAll(QStringLiteral("--help-line")) > 0;
     if (arguments.size() != 1) {
-        err << "usage: companion_screenshot [--dark] <output.png>\n";
+        err << "usage: companion_screenshot [--dark | --help-line] <output.png>\n";
         return 2;
     }
     // The default font of a fresh Debian desktop, whatever fonts this machine
@@ -68,6 +124,10 @@ int main(int argc, char *argv[])
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     if (dark)
         QApplication::setPalette(darkPalette());
+
+    const QString output = arguments.first();
+    if (helpLine)
+        return saveHelpLine(output) ? 0 : 1;
 
     // The scene of a session that has just found an ESC on ttyUSB0.
     MainWindow window;
@@ -82,12 +142,13 @@ int main(int argc, char *argv[])
     window.device().appendMessage(QStringLiteral("Searching for device on ttyUSB0"));
     window.device().appendMessage(QStringLiteral("ESC found on ttyUSB0"));
     window.show();
+    MainWindowProbe probe(window);
+    showWholePanel(window, probe.ui());
     // Let the connection worker move those lines to the console.
     QEventLoop settle;
     QTimer::singleShot(200, &settle, &QEventLoop::quit);
     settle.exec();
 
-    const QString output = arguments.first();
     if (!window.grab().save(output)) {
         err << "could not write " << output << "\n";
         return 1;
