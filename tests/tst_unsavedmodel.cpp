@@ -35,7 +35,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QElapsedTimer>
 
 #include <functional>
 #include <memory>
@@ -116,8 +115,6 @@ private:
     bool welcomeOk = false;
     QStringList answered; // texts of the boxes answered during the step
     QTimer boxWatch;
-    QElapsedTimer clock;
-    qint64 recordsUntil = 0; // a delayed record may arrive until then
 };
 
 void tst_UnsavedModel::fail(const QString &why)
@@ -135,7 +132,6 @@ void tst_UnsavedModel::randomSequences()
     qInfo("model seed %u, %d steps (COMPANION_MODEL_SEED replays it)", seed, steps);
     random.seed(seed);
     QVERIFY(files.isValid());
-    clock.start();
 
     rig = std::make_unique<ConnectedWindow>();
     rig->window->show();
@@ -279,7 +275,7 @@ void tst_UnsavedModel::save()
         return;
     const int how = int(random.bounded(6)); // 0-3 at once, 4 late, 5 never
     // A record the ESC sends meanwhile tells the tool what it stored.
-    const bool recordMayCome = clock.elapsed() <= recordsUntil;
+    const SettingsRecord knownBefore = rig->probe.escRecord();
     rig->esc.setAnswerDelay(how == 4 ? 300 : 0);
     rig->esc.setAcknowledgeWrites(how != 5);
     button->click();
@@ -287,7 +283,8 @@ void tst_UnsavedModel::save()
     rig->esc.setAcknowledgeWrites(true);
     if (how == 5) {
         escKnown = false; // the ESC stored what it never acknowledged
-        if (!button->isEnabled() && !recordMayCome)
+        const bool told = rig->probe.escRecord() != knownBefore;
+        if (!button->isEnabled() && !told)
             fail(QStringLiteral("an unacknowledged write left Save disabled"));
     } else {
         escKnown = true;
@@ -366,8 +363,6 @@ void tst_UnsavedModel::recordFromEsc()
     if (delay == 0) {
         QTest::qWait(80 * copies);
         escKnownAgain();
-    } else {
-        recordsUntil = clock.elapsed() + delay + 40 * copies + 300;
     }
 }
 
