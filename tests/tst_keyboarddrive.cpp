@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
@@ -46,6 +47,10 @@ private slots:
     void otherKeysDriveNothing();
     void losingTheKeyboardStops_data();
     void losingTheKeyboardStops();
+    void arrowsDriveWhateverHasFocus();
+    void stopKeysEndDriving_data();
+    void stopKeysEndDriving();
+    void bannerShowsDriving();
 
 private:
     std::unique_ptr<ConnectedWindow> rig;
@@ -231,6 +236,86 @@ void tst_KeyboardDrive::losingTheKeyboardStops()
     rig->esc.clearLog();
     letDriveStepsRun();
     QCOMPARE(rig->esc.countOfType(6), 0);
+}
+
+// With keyboard control on, an arrow in a spin box drives and leaves the
+// value alone; digits still type. Cleared, the arrows are the field's again.
+void tst_KeyboardDrive::arrowsDriveWhateverHasFocus()
+{
+    QDoubleSpinBox *pidk = rig->probe.ui().spinBox_PIDK;
+    const double before = pidk->value();
+    pidk->setFocus();
+    QTest::keyPress(pidk, Qt::Key_Up);
+    QTRY_VERIFY(drivePackets(rig->esc).contains(Drive(50.0f, 0.0f)));
+    QTest::keyRelease(pidk, Qt::Key_Up);
+    QTRY_COMPARE(drivePackets(rig->esc).last(), Drive(0.0f, 0.0f));
+    QCOMPARE(pidk->value(), before);
+    QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
+
+    QSpinBox *deadzone = rig->probe.ui().spinBox_Deadzone;
+    deadzone->setFocus();
+    deadzone->selectAll();
+    QTest::keyClicks(deadzone, QStringLiteral("42"));
+    QCOMPARE(deadzone->value(), 42);
+
+    rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(false);
+    rig->esc.clearLog();
+    QTest::keyClick(deadzone, Qt::Key_Up);
+    QCOMPARE(deadzone->value(), 43);
+    letDriveStepsRun();
+    QVERIFY(drivePackets(rig->esc).isEmpty());
+}
+
+void tst_KeyboardDrive::stopKeysEndDriving_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// Space or Escape: one stop packet at once, keyboard control off, and the
+// arrows drive again only once the box is ticked again.
+void tst_KeyboardDrive::stopKeysEndDriving()
+{
+    QFETCH(int, key);
+    QWidget *focus = rig->probe.ui().spinBox_TempEstGain;
+    focus->setFocus();
+    QTest::keyPress(focus, Qt::Key_Left);
+    QTRY_VERIFY(drivePackets(rig->esc).contains(Drive(0.0f, -50.0f)));
+    QTest::keyClick(focus, Qt::Key(key));
+    QTRY_COMPARE(drivePackets(rig->esc).last(), Drive(0.0f, 0.0f));
+    QVERIFY(!rig->probe.ui().checkBox_EnableKeyboardControls->isChecked());
+
+    letDriveStepsRun();
+    const QList<Drive> packets = drivePackets(rig->esc);
+    QCOMPARE(packets.last(), Drive(0.0f, 0.0f));
+    QCOMPARE(packets.count(Drive(0.0f, 0.0f)), 1);
+    rig->esc.clearLog();
+    QTest::keyPress(rig->window.get(), Qt::Key_Up); // the key is still held
+    letDriveStepsRun();
+    QVERIFY(drivePackets(rig->esc).isEmpty());
+
+    rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(true);
+    rig->window->setFocus();
+    QTest::keyPress(rig->window.get(), Qt::Key_Up);
+    QTRY_VERIFY(drivePackets(rig->esc).contains(Drive(50.0f, 0.0f)));
+}
+
+void tst_KeyboardDrive::bannerShowsDriving()
+{
+    auto *banner = rig->window->findChild<QLabel *>(QStringLiteral("label_driveBanner"));
+    QVERIFY(banner);
+    QVERIFY(banner->isVisible());
+    QCOMPARE(banner->text(), QStringLiteral("Keyboard driving: arrows drive, Space stops"));
+    QTest::keyPress(rig->window.get(), Qt::Key_Up);
+    QTest::keyPress(rig->window.get(), Qt::Key_Right);
+    QCOMPARE(banner->text(),
+             QStringLiteral("Keyboard driving: forward and right at 50 %, Space stops"));
+    QTest::keyRelease(rig->window.get(), Qt::Key_Up);
+    QTest::keyRelease(rig->window.get(), Qt::Key_Right);
+    QCOMPARE(banner->text(), QStringLiteral("Keyboard driving: arrows drive, Space stops"));
+    rig->probe.ui().checkBox_EnableKeyboardControls->setChecked(false);
+    QVERIFY(!banner->isVisible());
 }
 
 QTEST_MAIN(tst_KeyboardDrive)

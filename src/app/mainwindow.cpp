@@ -60,6 +60,7 @@ MainWindow::MainWindow(SettingsBuild build) : QMainWindow(nullptr), ui(new Ui::M
     reconnectWatch.setHandler(
             [this](const QSerialPortInfo &adapter) { return reconnectTo(adapter); });
     setUpFileMenus();
+    setUpKeyboardDrive();
 }
 
 // The toolbar's controls and the settings panel, in their cleared state.

@@ -19,6 +19,7 @@
 #include <optional>
 
 class AfterFirstFrame;
+class KeyboardDriveKeys;
 class ChangeMarks;
 class SettingsHelpPane;
 
@@ -26,6 +27,7 @@ QT_BEGIN_NAMESPACE
 class QCloseEvent;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 QT_END_NAMESPACE
 
 namespace Ui {
@@ -132,6 +134,9 @@ private:
     void driveStep();
     void stopDriving();
     void endDriving();
+    void setUpKeyboardDrive();
+    void stopKeyboardDriving();
+    void updateDriveBanner();
     // The adapter vanished, and the reconnect when it comes back.
     void onPortLost();
     void onTriedPortLost(const QString &port, bool attemptRan);
@@ -280,6 +285,8 @@ private:
     bool writeInProgress = false;
     std::optional<SettingsRecord> unconfirmedWrite;
     ChangeMarks *changeMarks = nullptr;
+    KeyboardDriveKeys *driveKeys = nullptr;
+    QLabel *driveBanner = nullptr;
     ReconnectWatch reconnectWatch;
     int reconnectOpenFailures = 0;
     // Set for an attempt the tool started itself after the adapter came back;

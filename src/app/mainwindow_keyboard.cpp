@@ -1,9 +1,74 @@
 // MainWindow: keyboard drive. Arrow keys set the drive values that the
-// connection worker sends to the ESC.
+// connection worker sends to the ESC; while keyboard control is on they are
+// taken whatever has focus, Space and Escape stop, and a banner in the
+// status bar says that the robot is being driven.
+#include "keyboarddrivekeys.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <cmath>
+
+void MainWindow::setUpKeyboardDrive()
+{
+    driveKeys = new KeyboardDriveKeys(this, { [this](QKeyEvent *event) { keyPressEvent(event); },
+                                              [this](QKeyEvent *event) { keyReleaseEvent(event); },
+                                              [this] { stopKeyboardDriving(); } });
+    driveBanner = new QLabel(this);
+    driveBanner->setObjectName(QStringLiteral("label_driveBanner"));
+    driveBanner->setTextFormat(Qt::PlainText);
+    // The selection colours of the theme: a strong contrast in light and
+    // dark themes alike, and bold, so it does not rest on colour alone.
+    driveBanner->setAutoFillBackground(true);
+    driveBanner->setForegroundRole(QPalette::HighlightedText);
+    driveBanner->setBackgroundRole(QPalette::Highlight);
+    QFont bold = driveBanner->font();
+    bold.setBold(true);
+    driveBanner->setFont(bold);
+    driveBanner->setContentsMargins(6, 1, 6, 1);
+    driveBanner->hide();
+    statusBar()->addWidget(driveBanner);
+}
+
+// Space or Escape: the one stop packet now, and keyboard control off until
+// the box is ticked again.
+void MainWindow::stopKeyboardDriving()
+{
+    endDriving();
+    if (ui->hasSettings())
+        ui->checkBox_EnableKeyboardControls->setChecked(false);
+    updateDriveBanner();
+}
+
+void MainWindow::updateDriveBanner()
+{
+    const float forwardBackward = driveValues[0].load();
+    const float leftRight = driveValues[1].load();
+    const bool moving = forwardBackward != 0.0f || leftRight != 0.0f;
+    if (!moving && !keyboardControlEnabled.load()) {
+        driveBanner->hide();
+        return;
+    }
+    QString text = QStringLiteral("Keyboard driving: arrows drive, Space stops");
+    if (moving) {
+        QStringList directions;
+        if (forwardBackward != 0.0f)
+            directions.append(forwardBackward > 0 ? QStringLiteral("forward")
+                                                  : QStringLiteral("backward"));
+        if (leftRight != 0.0f)
+            directions.append(leftRight > 0 ? QStringLiteral("right") : QStringLiteral("left"));
+        const float speed = std::max(std::abs(forwardBackward), std::abs(leftRight));
+        text = QStringLiteral("Keyboard driving: %1 at %2 %, Space stops")
+                       .arg(directions.join(QStringLiteral(" and ")))
+                       .arg(double(speed));
+    }
+    driveBanner->setText(text);
+    driveBanner->show();
+}
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
@@ -24,8 +89,9 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         driveValues[1].store(speed);
         break;
     default:
-        break;
+        return;
     }
+    updateDriveBanner();
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent *event)
@@ -40,8 +106,9 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
         driveValues[1].store(0.0f);
         break;
     default:
-        break;
+        return;
     }
+    updateDriveBanner();
 }
 
 // A key held while the window loses the keyboard (another application, a
@@ -64,6 +131,8 @@ void MainWindow::stopDriving()
 {
     driveValues[0].store(0.0f);
     driveValues[1].store(0.0f);
+    if (driveBanner)
+        updateDriveBanner();
 }
 
 // Driving ends for a reason other than a key release (close, keyboard control

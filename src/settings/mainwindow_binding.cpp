@@ -1,4 +1,5 @@
 // MainWindow: the settings form binding, working copy to form and back.
+#include "keyboarddrivekeys.h"
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
 #include "ui_mainwindow.h"
@@ -522,6 +523,10 @@ void MainWindow::on_checkBox_EnableKeyboardControls_stateChanged(int state)
     keyboardControlEnabled = state != Qt::Unchecked;
     if (state == Qt::Unchecked)
         endDriving(); // a key still held must not leave the robot driving
+    // The arrows drive whatever has focus while the box is ticked; cleared,
+    // they go back to the fields.
+    driveKeys->setActive(state != Qt::Unchecked);
+    updateDriveBanner();
 }
 
 void MainWindow::on_spinBox_autoInvertDelay_valueChanged(double value)
