@@ -12,8 +12,9 @@
 //    user chose to drop it;
 //  - the ESC never receives a value that neither the user set nor the ESC
 //    sent.
-// The seed is printed on failure; COMPANION_MODEL_SEED replays one, and
-// COMPANION_MODEL_STEPS sets the length of the run.
+// The seed is printed; COMPANION_MODEL_SEED replays one (or, set to
+// "random", picks a new one), and COMPANION_MODEL_STEPS sets the length of
+// the run.
 #include "changemarks.h"
 #include "connectedwindow.h"
 #include "filemenus.h"
@@ -36,12 +37,14 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
 constexpr int DefaultSteps = 400;
+constexpr quint32 DefaultSeed = 855082899;
 
 int fromEnvironment(const char *name, int fallback)
 {
@@ -127,9 +130,13 @@ void tst_UnsavedModel::fail(const QString &why)
 
 void tst_UnsavedModel::randomSequences()
 {
-    seed = quint32(fromEnvironment("COMPANION_MODEL_SEED", int(QRandomGenerator::global()->bounded(1 << 30))));
+    // The suite replays one sequence, so that a failure is the tool's and
+    // repeats; COMPANION_MODEL_SEED=random explores others.
+    const bool explore = qgetenv("COMPANION_MODEL_SEED") == "random";
+    seed = explore ? QRandomGenerator::global()->bounded(1u << 30)
+                   : quint32(fromEnvironment("COMPANION_MODEL_SEED", int(DefaultSeed)));
     const int steps = fromEnvironment("COMPANION_MODEL_STEPS", DefaultSteps);
-    qInfo("model seed %u, %d steps (COMPANION_MODEL_SEED replays it)", seed, steps);
+    qInfo("model seed %u, %d steps (COMPANION_MODEL_SEED=%u replays it)", seed, steps, seed);
     random.seed(seed);
     QVERIFY(files.isValid());
 
@@ -304,7 +311,7 @@ void tst_UnsavedModel::command()
                                         { "pushButton_autoSetIMUAxis", 3 } };
     const Command &command = commands[random.bounded(int(std::size(commands)))];
     const bool acknowledged = random.bounded(4) != 0;
-    const bool answersPing = random.bounded(5) != 0;
+    const bool answersPing = random.bounded(5) != 0; // else pings get unusable answers
     restoreAnswer = random.bounded(2) == 0;
     const bool hadEdits = rig->probe.unsaved();
     // What the command does to the ESC's record, chosen here: the ESC runs
@@ -339,13 +346,26 @@ void tst_UnsavedModel::command()
             QStringLiteral("Discard your unsaved changes and restore the ESC's defaults?"));
     if (command.code == 0 && hadEdits != asked)
         fail(QStringLiteral("Reset Defaults asked %1 with edits %2").arg(asked).arg(hadEdits));
+    // What happened, as the boxes told it: a record the ESC sends on its own
+    // may answer the read-back that the emulator's pings leave unanswered.
     const bool sent = !(asked && !restoreAnswer);
-    if (command.code == 0 && sent && acknowledged && answersPing)
+    const auto boxSaid = [this](const char *text) {
+        return std::any_of(answered.cbegin(), answered.cend(), [text](const QString &box) {
+            return box.contains(QLatin1String(text));
+        });
+    };
+    const bool refused = boxSaid("did not acknowledge");
+    const bool readBack = command.code != 2 && sent && !refused;
+    const bool readBackFailed = boxSaid("did not send its settings back");
+    if (acknowledged == refused && sent)
+        fail(QStringLiteral("command %1 acknowledged %2 but the box said %3")
+                     .arg(command.code)
+                     .arg(acknowledged)
+                     .arg(refused));
+    if (command.code == 0 && readBack && !readBackFailed)
         userDropsEdits(userEdits.keys()); // the user agreed to restore
-    if (sent && acknowledged && command.code != 2 && !answersPing)
-        escKnown = false; // the ESC changed, and its record never came back
-    if (sent && acknowledged && answersPing && command.code != 2)
-        escKnown = true;
+    if (readBack)
+        escKnown = !readBackFailed; // without its record, the tool cannot know
 }
 
 // The ESC answers a ping, once or twice, at once or while the next step runs:
