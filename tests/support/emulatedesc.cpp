@@ -159,7 +159,7 @@ void EmulatedEsc::answer(const EscFrameReader::Frame &frame)
     case PacketFrame::Command: {
         const std::uint8_t code = frame.payload.isEmpty() ? 0 : std::uint8_t(frame.payload.at(0));
         QByteArray reply;
-        if (now.acknowledgeCommands && !now.unacknowledgedCodes.contains(code)) {
+        if (now.acknowledgeCommands && !now.unacknowledgedCodes[code]) {
             {
                 QMutexLocker locker(&lock);
                 if (const auto effect = commandEffects.value(code))
@@ -318,9 +318,9 @@ void EmulatedEsc::setAcknowledgeCommand(std::uint8_t code, bool acknowledge)
 {
     QMutexLocker locker(&lock);
     if (acknowledge)
-        settings.unacknowledgedCodes.remove(code);
+        settings.unacknowledgedCodes[code] = false;
     else
-        settings.unacknowledgedCodes.insert(code);
+        settings.unacknowledgedCodes[code] = true;
 }
 
 void EmulatedEsc::setAnswerDelay(int milliseconds)

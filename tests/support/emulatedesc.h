@@ -12,6 +12,7 @@
 #include <QString>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -94,7 +95,9 @@ private:
         bool silent = false;
         bool acknowledgeWrites = true;
         bool acknowledgeCommands = true;
-        QSet<std::uint8_t> unacknowledgedCodes;
+        // A plain array: the behaviour is copied to the emulator's thread, and
+        // an implicitly shared set would share its data across threads.
+        std::array<bool, 256> unacknowledgedCodes {};
         int answerDelayMs = 0;
         bool corruptChecksums = false;
         bool incompatible = false;
