@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLabel>
+#include <QStatusBar>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -61,6 +63,11 @@ MainWindow::MainWindow(SettingsBuild build) : QMainWindow(nullptr), ui(new Ui::M
             [this](const QSerialPortInfo &adapter) { return reconnectTo(adapter); });
     setUpFileMenus();
     setUpKeyboardDrive();
+    waitLabel = new QLabel(this);
+    waitLabel->setObjectName(QStringLiteral("label_waitProgress"));
+    waitLabel->setTextFormat(Qt::PlainText);
+    waitLabel->hide();
+    statusBar()->addWidget(waitLabel, 1);
 }
 
 // The toolbar's controls and the settings panel, in their cleared state.

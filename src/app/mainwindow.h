@@ -287,6 +287,7 @@ private:
     ChangeMarks *changeMarks = nullptr;
     KeyboardDriveKeys *driveKeys = nullptr;
     QLabel *driveBanner = nullptr;
+    QLabel *waitLabel = nullptr; // what a wait of the window waits for (WaitProgress)
     ReconnectWatch reconnectWatch;
     int reconnectOpenFailures = 0;
     // Set for an attempt the tool started itself after the adapter came back;
