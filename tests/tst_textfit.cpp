@@ -237,7 +237,8 @@ void tst_TextFit::wizard()
     answerer.pickEntry(0); // Motor A channel
     answerer.pickEntry(1); // Motor B channel
     yes(); // aux output
-    answerer.pickEntry(2);
+    answerer.pickEntry(0); // Motor A's channel too
+    yes(); // used for both
     yes(); // disarm
     answerer.pickEntry(3);
     yes(); // IMU disable
@@ -245,11 +246,14 @@ void tst_TextFit::wizard()
     yes(); // motors
     ok(); // cradle
     answerer.pressDialogButton(); // current limit
-    ok(); // forward warning
+    const auto spin = [&] { answerer.clickButtonText(QStringLiteral("Spin the wheels")); };
+    spin(); // forward warning
     no(); // both forwards?
-    answerer.setCheckBoxes({ true, false }); // inversion, then Retry
+    answerer.setCheckBoxes({ true, false }); // inversion, then "Try again"
     yes();
-    ok(); // turn warning
+    spin(); // turn warning
+    answerer.clickButtonText(QStringLiteral("Swap left and right"));
+    ok(); // what was swapped; try again
     yes();
     yes(); // IMU
     yes(); // mounted
@@ -258,9 +262,7 @@ void tst_TextFit::wizard()
     yes(); // auto invert
     yes(); // gyroscope
     yes(); // PID defaults
-    yes(); // IMU disable, again
-    answerer.pickEntry(5);
-    ok(); // complete
+    ok(); // complete, with the list of changes
     rig.probe.ui().pushButton_setupWizard->click();
 
     QCOMPARE(answerer.pending(), 0);

@@ -4,13 +4,16 @@
 #include "modalanswerer.h"
 #include "packetframe.h"
 #include "recordbytes.h"
+#include "settingscomparison.h"
 #include "wireframe.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -56,7 +59,14 @@ const QString turnWarning = QStringLiteral(
         "backwards and the left motor should spin forwards. \n\r please watch it closely...");
 const QString turnQuestion = QStringLiteral(
         "Did the robot try to turn right (Right motor went backward, left motor went forward)?");
-const QString tryAgain = QStringLiteral("Ready to try again...");
+const QString swappedOn = QStringLiteral(
+        "Left and right are swapped now: \"Swap Left/Right\" is on, so the left side drives from "
+        "the right channel and the right side from the left.\n\nReady to try again...");
+const QString swappedBack = QStringLiteral(
+        "Left and right are back as they were: \"Swap Left/Right\" is off.\n\nReady to try "
+        "again...");
+const QString putBack
+        = QStringLiteral("Setup wizard cancelled.\n\nPut back the settings from before the wizard?");
 const QString mount = QStringLiteral(
         "To use the IMU, the ESC must be firmly mounted inside the robot (e.g. cable tied / "
         "clamped).\n\nYou must have the ESC in its final position before starting this "
@@ -98,23 +108,27 @@ private slots:
     void welcomeCancelReloadsTheForm();
     void unsavedEditsAreSettledFirst_data();
     void unsavedEditsAreSettledFirst();
-    void noToEveryStageWritesNothing_data();
     void noToEveryStageWritesNothing();
     void receiverStage_data();
     void receiverStage();
     void failedReceiverWriteEndsTheWizard();
     void motorStage();
-    void motorStageWithLimitRejectedAndGyroOff();
+    void motorStageWithGyroOff();
     void failedWriteInTurnTestKeepsGyroOff();
     void imuStageAfterSbusReceiverStage();
     void imuStageGyroOffInPpmMode();
-    void imuMountCancelledStillWrites();
+    void imuMountDeclinedStillWrites();
     void imuCommandNeverAcknowledged_data();
     void imuCommandNeverAcknowledged();
     void imuStageCarriesWhatTheEscDetected();
     void recordArrivingDuringTheWizardWaits();
     void closeDuringWheelTestStopsAndEnds_data();
     void closeDuringWheelTestStopsAndEnds();
+    void cancelAtEachStageOffersToPutBack_data();
+    void cancelAtEachStageOffersToPutBack();
+    void oneChannelForTwoJobsIsQuestioned_data();
+    void oneChannelForTwoJobsIsQuestioned();
+    void summaryListsExactlyTheChangedFields();
 
 private:
     // A connected window whose working copy is the received record with
@@ -127,6 +141,8 @@ private:
     void yes() { answerer->clickButton(QMessageBox::Yes); }
     void no() { answerer->clickButton(QMessageBox::No); }
     void cancel() { answerer->clickButton(QMessageBox::Cancel); }
+    void spin() { answerer->clickButtonText(QStringLiteral("Spin the wheels")); }
+    void swap() { answerer->clickButtonText(QStringLiteral("Swap left and right")); }
 
     std::unique_ptr<ModalAnswerer> answerer;
 };
@@ -208,10 +224,12 @@ void tst_Wizard::cleanup()
     const QStringList clipped = answerer->clippedTextsSeen();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     // The wizard's own boxes; a failed write is titled by what failed.
-    for (const auto &box : answerer->seen())
-        QCOMPARE(box.title,
-                 box.text == Text::writeFailed ? QStringLiteral("Write settings")
-                                               : QStringLiteral("Setup Wizard"));
+    for (const auto &box : answerer->seen()) {
+        if (box.text == Text::writeFailed)
+            QCOMPARE(box.title, QStringLiteral("Write settings"));
+        else
+            QVERIFY2(box.title.startsWith(QStringLiteral("Setup Wizard")), qPrintable(box.title));
+    }
     answerer.reset();
 }
 
@@ -319,53 +337,48 @@ void tst_Wizard::unsavedEditsAreSettledFirst()
     QCOMPARE(written ? int(written->Deadzone()) : -1, deadzoneWritten);
 }
 
-void tst_Wizard::noToEveryStageWritesNothing_data()
-{
-    QTest::addColumn<int>("how"); // 0 No, 1 Escape, 2 close button
-    QTest::newRow("No") << 0;
-    QTest::newRow("Escape") << 1;
-    QTest::newRow("close button") << 2;
-}
-
 void tst_Wizard::noToEveryStageWritesNothing()
 {
-    QFETCH(int, how);
     auto rig = rigWith([](SettingsRecord &) {});
     QVERIFY(rig);
     const SettingsRecord before = rig->probe.workingSettings();
 
     ok();
-    for (int stage = 0; stage < 3; ++stage) {
-        if (how == 0)
-            no();
-        else if (how == 1)
-            answerer->pressEscape();
-        else
-            answerer->closeWindow();
-    }
+    no();
+    no();
+    no();
     ok();
     runWizard(*rig);
 
     QCOMPARE(seenTexts(),
              (QStringList { Text::welcome, Text::receiver, Text::motors, Text::imu,
                             Text::complete }));
-    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+    // Each stage's question names its step; every question has Cancel.
+    const QStringList titles = { QStringLiteral("Setup Wizard"),
+                                 QStringLiteral("Setup Wizard \u2014 Receiver (1 of 3)"),
+                                 QStringLiteral("Setup Wizard \u2014 Motors (2 of 3)"),
+                                 QStringLiteral("Setup Wizard \u2014 IMU (3 of 3)"),
+                                 QStringLiteral("Setup Wizard") };
+    const QMessageBox::StandardButtons yesNo =
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     const QList<QMessageBox::StandardButtons> buttons
             = { QMessageBox::Ok | QMessageBox::Cancel, yesNo, yesNo, yesNo, QMessageBox::Ok };
     for (int i = 0; i < buttons.size(); ++i) {
         const auto &box = answerer->seen().at(i);
+        QCOMPARE(box.title, titles.at(i));
         QCOMPARE(box.icon, QMessageBox::Question);
         QVERIFY(box.hasParent);
         QCOMPARE(box.standardButtons, buttons.at(i));
     }
+    QCOMPARE(answerer->seen().last().informativeText, QStringLiteral("No setting changed."));
     COMPARE_RECORD(rig->probe.workingSettings(), before);
     QVERIFY(drainWire(*rig));
     QCOMPARE(wireSequence(rig->esc), QString());
 }
 
 // Channel dialog answers: an index picks that entry and presses OK; -1
-// presses OK without a pick; -2 moves the selection to entry 9 and presses
-// Escape. Extra functions: -1 answers No, else Yes and then as above.
+// presses OK without a pick. Extra functions: -1 answers No, else Yes and
+// then as above.
 void tst_Wizard::receiverStage_data()
 {
     QTest::addColumn<int>("initialMode");
@@ -385,8 +398,8 @@ void tst_Wizard::receiverStage_data()
             << QStringList { "Select the PPM channel to use for forwards-backwards control:",
                              "Select the PPM channel to use for left-right control:" }
             << QList<int> { 0, 1 } << QList<int> { 5, 6, 7 };
-    QTest::newRow("PPM without mixing, first dialog escaped")
-            << 1 << "PPM (standard Servo)" << 0 << false << QList<int> { -2, 0 } << QList<int> {}
+    QTest::newRow("PPM without mixing, first dialog as it opened")
+            << 1 << "PPM (standard Servo)" << 0 << false << QList<int> { -1, 0 } << QList<int> {}
             << QStringList { "Select the PPM channel to use for Motor A control:",
                              "Select the PPM channel to use for Motor B control:" }
             << QList<int> { 1, 0 } << QList<int> { 5, 6, 7 };
@@ -397,8 +410,8 @@ void tst_Wizard::receiverStage_data()
                              "Select the SBUS channel to use for Motor B control:" }
             << QList<int> { 11, 12 } << QList<int> { 16, 16, 16 };
     QTest::newRow("SBUS normal with mixing, extras chosen")
-            << 0 << "SBUS normal (Futaba)" << 2 << true << QList<int> { -2, -1 }
-            << QList<int> { 3, 15, -2 }
+            << 0 << "SBUS normal (Futaba)" << 2 << true << QList<int> { 4, -1 }
+            << QList<int> { 3, 15, 7 }
             << QStringList { "Select the SBUS channel to use for forwards-backwards control:",
                              "Select the SBUS channel to use for left-right control:" }
             << QList<int> { 4, 16 } << QList<int> { 3, 15, 7 };
@@ -432,12 +445,7 @@ void tst_Wizard::receiverStage()
     QVERIFY(rig);
     const SettingsRecord before = rig->probe.workingSettings();
 
-    auto answerChannel = [this](int pick) {
-        if (pick == -2)
-            answerer->pickEntry(9, Close::Escape);
-        else
-            answerer->pickEntry(pick);
-    };
+    auto answerChannel = [this](int pick) { answerer->pickEntry(pick); };
     ok();
     yes();
     answerer->clickButtonText(signalButton);
@@ -477,9 +485,10 @@ void tst_Wizard::receiverStage()
     const auto signalBox = answerer->seen().at(2);
     QCOMPARE(signalBox.icon, QMessageBox::NoIcon);
     QVERIFY(!signalBox.hasParent);
-    QCOMPARE(signalBox.buttons,
+    QCOMPARE(signalBox.buttons.mid(0, 3),
              (QStringList { "PPM (standard Servo)", "SBUS inverted (FrSky)",
                             "SBUS normal (Futaba)" }));
+    QCOMPARE(signalBox.standardButtons, QMessageBox::Cancel);
 
     QStringList sbus;
     for (int channel = 1; channel <= 16; ++channel)
@@ -569,28 +578,39 @@ void tst_Wizard::motorStage()
     yes(); // motors
     ok(); // cradle
     answerer->pressDialogButton(); // the limit as shown: 8.0
-    ok(); // forward warning
+    spin(); // forward warning
     no();
-    answerer->setCheckBoxes({ true, true }, Close::Escape);
+    answerer->setCheckBoxes({ true, true });
     no();
-    answerer->setCheckBoxes({ false, false }, Close::Button);
+    answerer->setCheckBoxes({ false, false });
     yes();
-    ok(); // turn warning
-    no();
-    ok(); // ready to try again
-    no();
+    spin(); // turn warning
+    swap();
+    ok(); // swapped: try again
+    swap();
     ok();
     yes();
     no(); // IMU
     ok();
+    QStringList progressSeen;
+    QTimer sampler;
+    const auto *progress = rig->window->findChild<QLabel *>(QStringLiteral("label_waitProgress"));
+    QVERIFY(progress);
+    connect(&sampler, &QTimer::timeout, [&] {
+        if (!progress->isHidden() && !progressSeen.contains(progress->text()))
+            progressSeen.append(progress->text());
+    });
+    sampler.start(20);
     runWizard(*rig);
+    sampler.stop();
 
     QCOMPARE(seenTexts(),
              (QStringList { Text::welcome, Text::receiver, Text::motors, Text::cradle,
                             Text::currentLimit, Text::forwardWarning, Text::forwardQuestion,
                             Text::inversion, Text::forwardQuestion, Text::inversion,
                             Text::forwardQuestion, Text::turnWarning, Text::turnQuestion,
-                            Text::tryAgain, Text::turnQuestion, Text::tryAgain, Text::turnQuestion,
+                            Text::swappedOn, Text::turnQuestion, Text::swappedBack,
+                            Text::turnQuestion,
                             Text::imu, Text::complete }));
     const auto limit = answerer->seen().at(4);
     QCOMPARE(limit.className, QStringLiteral("Dialog_SpinBox"));
@@ -606,6 +626,16 @@ void tst_Wizard::motorStage()
              (QStringList { QStringLiteral("Motor A Invert"), QStringLiteral("Motor B Invert") }));
     QCOMPARE(firstInversion.checked, (QList<bool> { false, true }));
     QCOMPARE(answerer->seen().at(9).checked, (QList<bool> { true, true }));
+    // The buttons say what they do; each can stop the wizard instead.
+    QVERIFY(answerer->seen().at(5).buttons.contains(QStringLiteral("Spin the wheels")));
+    QVERIFY(firstInversion.buttons.contains(QStringLiteral("Try again")));
+    QVERIFY(answerer->seen().at(12).buttons.contains(QStringLiteral("Swap left and right")));
+    QVERIFY(answerer->seen().at(13).buttons.contains(QStringLiteral("Try again")));
+    for (int i : { 5, 6, 11, 12, 13 })
+        QVERIFY(answerer->seen().at(i).standardButtons.testFlag(QMessageBox::Cancel));
+    // The pause before the wheels spin says what comes; nothing stays after.
+    QVERIFY(progressSeen.contains(QStringLiteral("The wheels start to spin in a moment\u2026")));
+    QVERIFY(rig->window->findChild<QLabel *>(QStringLiteral("label_waitProgress"))->isHidden());
 
     QVERIFY(drainWire(*rig));
     QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDSWDSWDSWDSWDSWDSW"));
@@ -617,7 +647,7 @@ void tst_Wizard::motorStage()
         s.setmotorACurrent(8.0f);
         s.setmotorBCurrent(8.0f);
     });
-    next([](SettingsRecord &s) { s.setmotorAInvert(1); }); // ticked, then Escape
+    next([](SettingsRecord &s) { s.setmotorAInvert(1); }); // both ticked
     next([](SettingsRecord &s) {
         s.setmotorAInvert(0);
         s.setmotorBInvert(0);
@@ -649,7 +679,7 @@ void tst_Wizard::motorStage()
     QCOMPARE(drives, (QList<QPair<float, float>> { forward, forward, forward, turn, turn, turn }));
 }
 
-void tst_Wizard::motorStageWithLimitRejectedAndGyroOff()
+void tst_Wizard::motorStageWithGyroOff()
 {
     auto rig = rigWith([](SettingsRecord &s) {
         s.setEnableMixing(1);
@@ -664,10 +694,10 @@ void tst_Wizard::motorStageWithLimitRejectedAndGyroOff()
     no();
     yes();
     ok();
-    answerer->setSpinBox(7.0, Close::Escape);
-    ok();
+    answerer->setSpinBox(7.0);
+    spin();
     yes(); // forward
-    ok();
+    spin();
     yes(); // turn
     no();
     ok();
@@ -676,9 +706,13 @@ void tst_Wizard::motorStageWithLimitRejectedAndGyroOff()
     QCOMPARE(seenTexts().last(), Text::complete);
     QVERIFY(drainWire(*rig));
     QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDSWDSW"));
-    // Limits untouched, and the gyro stays off after the turn test.
+    // Both limits set, and the gyro stays off after the turn test.
+    const SettingsRecord expected = edited(before, [](SettingsRecord &s) {
+        s.setmotorACurrent(7.0f);
+        s.setmotorBCurrent(7.0f);
+    });
     for (const SettingsRecord &record : writtenRecords(rig->esc))
-        COMPARE_RECORD(record, before);
+        COMPARE_RECORD(record, expected);
 }
 
 void tst_Wizard::failedWriteInTurnTestKeepsGyroOff()
@@ -695,9 +729,9 @@ void tst_Wizard::failedWriteInTurnTestKeepsGyroOff()
     yes();
     ok();
     answerer->pressDialogButton();
-    ok();
+    spin();
     yes();
-    ok();
+    spin();
     EmulatedEsc &esc = rig->esc;
     answerer->enqueue([&esc](QWidget *box) {
         esc.setAcknowledgeWrites(false); // the ESC stops answering from here
@@ -707,7 +741,7 @@ void tst_Wizard::failedWriteInTurnTestKeepsGyroOff()
     runWizard(*rig);
 
     QCOMPARE(seenTexts().last(), Text::writeFailed);
-    QVERIFY(!seenTexts().contains(Text::tryAgain));
+    QVERIFY(!seenTexts().contains(Text::swappedOn));
     QVERIFY(drainWire(*rig));
     QCOMPARE(wireSequence(rig->esc), QStringLiteral("WDSWDSWWWWW"));
     const SettingsRecord now = rig->probe.workingSettings();
@@ -743,18 +777,13 @@ void tst_Wizard::imuStageAfterSbusReceiverStage()
     ok(); // calibrate
     yes(); // auto invert
     yes(); // gyroscope
-    yes(); // PID defaults
-    yes();
-    answerer->pickEntry(4); // IMU disable, second time
+    yes(); // PID defaults; the IMU-disable question is not asked again
     ok();
     runWizard(*rig);
 
     QCOMPARE(seenTexts().mid(10),
              (QStringList { Text::motors, Text::imu, Text::mount, Text::mixingOff, Text::calibrate,
-                            Text::autoInvert, Text::gyro, Text::pid, Text::imuDisable,
-                            QStringLiteral("Select the SBUS channel to remotely disable IMU "
-                                           "functions:"),
-                            Text::complete }));
+                            Text::autoInvert, Text::gyro, Text::pid, Text::complete }));
     QVERIFY(drainWire(*rig));
     QCOMPARE(wireSequence(rig->esc), QStringLiteral("WC3C2WWC1W"));
     const QList<SettingsRecord> written = writtenRecords(rig->esc);
@@ -762,9 +791,7 @@ void tst_Wizard::imuStageAfterSbusReceiverStage()
     QCOMPARE(written.at(1).EnableAutoInvert(), std::uint8_t(1));
     QCOMPARE(written.at(1).EnableGyro(), std::uint8_t(0));
     QCOMPARE(written.at(2).EnableGyro(), std::uint8_t(1));
-    COMPARE_RECORD(written.at(3), edited(written.at(2), [](SettingsRecord &s) {
-                       s.setIMUDisableControlSource(4);
-                   }));
+    COMPARE_RECORD(written.at(3), written.at(2));
     QCOMPARE(rig->probe.ui().checkBox_EnableAutoInvert->isChecked(), true);
 }
 
@@ -802,7 +829,7 @@ void tst_Wizard::imuStageGyroOffInPpmMode()
                    edited(written.at(0), [](SettingsRecord &s) { s.setEnableGyro(0); }));
 }
 
-void tst_Wizard::imuMountCancelledStillWrites()
+void tst_Wizard::imuMountDeclinedStillWrites()
 {
     auto rig = rigWith([](SettingsRecord &) {});
     QVERIFY(rig);
@@ -812,12 +839,13 @@ void tst_Wizard::imuMountCancelledStillWrites()
     no();
     no();
     yes();
-    cancel();
+    no();
     ok();
     runWizard(*rig);
 
     QCOMPARE(seenTexts().mid(4), (QStringList { Text::mount, Text::complete }));
-    QCOMPARE(answerer->seen().at(4).standardButtons, QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(answerer->seen().at(4).standardButtons,
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QVERIFY(drainWire(*rig));
     QCOMPARE(wireSequence(rig->esc), QStringLiteral("W"));
     COMPARE_RECORD(writtenRecords(rig->esc).first(), before);
@@ -1002,10 +1030,10 @@ void tst_Wizard::closeDuringWheelTestStopsAndEnds()
     yes(); // motors
     ok(); // cradle
     answerer->pressDialogButton(); // the limit
-    ok(); // forward warning
+    spin(); // forward warning
     if (turnTest) {
         yes();
-        ok(); // turn warning
+        spin(); // turn warning
     }
     answerer->enqueue(closeWindow); // while the wheels spin
     runWizard(*rig);
@@ -1015,6 +1043,196 @@ void tst_Wizard::closeDuringWheelTestStopsAndEnds()
     QTest::qWait(1200); // longer than a wheel test's pause: nothing more may follow
     rig->window.reset(); // the port closes
     QCOMPARE(wireSequence(rig->esc), turnTest ? QStringLiteral("WDSWDS") : QStringLiteral("WDS"));
+}
+
+// Where the wizard is cancelled, and how.
+enum class CancelAt { Mixing, ForwardWarning, WheelsSpinning, InversionEscaped, AutoInvert };
+
+void tst_Wizard::cancelAtEachStageOffersToPutBack_data()
+{
+    QTest::addColumn<CancelAt>("at");
+    QTest::addColumn<bool>("putBack"); // the answer to the put-back question
+    QTest::addColumn<QString>("wire");
+    QTest::newRow("receiver stage, nothing written yet")
+            << CancelAt::Mixing << true << QString();
+    QTest::newRow("motor stage, at the wheels' warning")
+            << CancelAt::ForwardWarning << true << "WW";
+    QTest::newRow("motor stage, kept") << CancelAt::ForwardWarning << false << "W";
+    QTest::newRow("motor stage, while the wheels spin")
+            << CancelAt::WheelsSpinning << true << "WDSW";
+    QTest::newRow("motor stage, inversion dialog escaped")
+            << CancelAt::InversionEscaped << true << "WDSW";
+    QTest::newRow("IMU stage, after the ESC detected its axes")
+            << CancelAt::AutoInvert << true << "C3C2W";
+}
+
+// Cancel ends the wizard with the wheels stopped; the user is asked whether
+// the settings from before come back, on the ESC and in the form.
+void tst_Wizard::cancelAtEachStageOffersToPutBack()
+{
+    QFETCH(CancelAt, at);
+    QFETCH(bool, putBack);
+    QFETCH(QString, wire);
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setReceiverMode(1);
+        s.setEnableMixing(1);
+        s.setDeadzone(10);
+        s.setmotorACurrent(9.5f); // the limit dialog shows 8.0, its most
+        s.setAccelAxis(1);
+    });
+    QVERIFY(rig);
+    const SettingsRecord before = rig->probe.workingSettings();
+    rig->esc.setRecord(before);
+    rig->esc.setCommandEffect(PacketFrame::AutoDetectImuAxes,
+                              [](SettingsRecord &s) { s.setAccelAxis(2); });
+
+    ok();
+    if (at == CancelAt::Mixing) {
+        yes();
+        answerer->clickButtonText(QStringLiteral("PPM (standard Servo)"));
+        cancel();
+    } else if (at == CancelAt::AutoInvert) {
+        no();
+        no();
+        yes();
+        yes(); // mounted
+        ok(); // calibrate
+        cancel();
+    } else {
+        no();
+        yes();
+        ok(); // cradle
+        answerer->pressDialogButton(); // the limit: written
+        if (at == CancelAt::ForwardWarning) {
+            cancel();
+        } else {
+            spin();
+            if (at == CancelAt::WheelsSpinning) {
+                cancel();
+            } else {
+                no();
+                answerer->setCheckBoxes({ true, true }, Close::Escape);
+            }
+        }
+    }
+    answerer->clickButtonText(putBack ? QStringLiteral("Put back")
+                                      : QStringLiteral("Keep the changes"));
+    runWizard(*rig);
+
+    QCOMPARE(seenTexts().last(), Text::putBack);
+    QCOMPARE(answerer->seen().last().title, QStringLiteral("Setup Wizard"));
+    QVERIFY(drainWire(*rig));
+    QCOMPARE(wireSequence(rig->esc), wire); // no drive after the stop
+    if (putBack) {
+        COMPARE_RECORD(rig->probe.workingSettings(), before);
+        if (!wire.isEmpty())
+            COMPARE_RECORD(writtenRecords(rig->esc).last(), before);
+        QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
+    } else {
+        // The ESC keeps what the wizard wrote, and the form shows it.
+        QCOMPARE(rig->probe.workingSettings().motorACurrent(), 8.0f);
+        QVERIFY(!rig->probe.ui().pushButton_saveSettings->isEnabled());
+    }
+}
+
+void tst_Wizard::oneChannelForTwoJobsIsQuestioned_data()
+{
+    QTest::addColumn<bool>("useIt");
+    QTest::addColumn<int>("disarm");
+    QTest::newRow("used for both") << true << 2;
+    QTest::newRow("chosen again") << false << 9;
+}
+
+void tst_Wizard::oneChannelForTwoJobsIsQuestioned()
+{
+    QFETCH(bool, useIt);
+    QFETCH(int, disarm);
+    auto rig = rigWith([](SettingsRecord &s) { s.setReceiverMode(2); });
+    QVERIFY(rig);
+
+    ok();
+    yes(); // receiver
+    answerer->clickButtonText(QStringLiteral("SBUS normal (Futaba)"));
+    yes(); // mixing
+    answerer->pickEntry(2); // forward/back on channel 3
+    answerer->pickEntry(5);
+    no(); // aux
+    yes(); // disarm
+    answerer->pickEntry(2);
+    if (useIt) {
+        yes();
+    } else {
+        answerer->clickButtonText(QStringLiteral("Choose again"));
+        answerer->pickEntry(9);
+    }
+    no(); // IMU disable
+    no(); // motors
+    no(); // IMU
+    ok();
+    runWizard(*rig);
+
+    const QString warning = QStringLiteral(
+            "Channel 3 is already used for Forward/Back. Use it for Disarm too?");
+    QCOMPARE(seenTexts().count(warning), 1);
+    const int at = int(seenTexts().indexOf(warning));
+    QVERIFY(answerer->seen().at(at).standardButtons.testFlag(QMessageBox::Cancel));
+    if (!useIt)
+        QCOMPARE(answerer->seen().at(at + 1).className, QStringLiteral("SbusChannelSelect"));
+    QVERIFY(drainWire(*rig));
+    const QList<SettingsRecord> written = writtenRecords(rig->esc);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().ControlSource1Sbus(), std::uint8_t(2));
+    QCOMPARE(written.first().DisarmControlSource(), std::uint8_t(disarm));
+}
+
+// The closing box and the console list each setting the wizard changed on
+// the ESC, old and new, and nothing else.
+void tst_Wizard::summaryListsExactlyTheChangedFields()
+{
+    auto rig = rigWith([](SettingsRecord &s) {
+        s.setReceiverMode(2);
+        s.setEnableMixing(0);
+        s.setDeadzone(10);
+        s.setControl1Invert(0);
+        s.setControl2Invert(0);
+        s.setControlSource1Ppm(0);
+        s.setControlSource2Ppm(1);
+    });
+    QVERIFY(rig);
+    const SettingsRecord before = rig->probe.workingSettings();
+
+    ok();
+    yes();
+    answerer->clickButtonText(QStringLiteral("PPM (standard Servo)"));
+    yes(); // mixing
+    answerer->pickEntry(0); // as it was
+    answerer->pickEntry(1);
+    no();
+    no();
+    ok();
+    runWizard(*rig);
+
+    const auto differences = SettingsComparison::differences(before, rig->probe.escRecord());
+    QStringList fields;
+    QStringList lines;
+    for (const SettingsDifference &difference : differences) {
+        fields.append(difference.field);
+        lines.append(QStringLiteral("%1: %2 \u2192 %3")
+                             .arg(difference.label, difference.before, difference.after));
+    }
+    QCOMPARE(fields,
+             (QStringList { QStringLiteral("EnableMixing"), QStringLiteral("ReceiverMode"),
+                            QStringLiteral("Deadzone") }));
+    const auto summary = answerer->seen().last();
+    QCOMPARE(summary.text, Text::complete);
+    QCOMPARE(summary.informativeText.split(QLatin1Char('\n')).mid(1), lines);
+    const QStringList console = rig->consoleLines();
+    for (const QString &line : std::as_const(lines)) {
+        const QString logged = QStringLiteral("Setup wizard changed ") + line;
+        QVERIFY2(std::any_of(console.cbegin(), console.cend(),
+                             [&](const QString &text) { return text.endsWith(logged); }),
+                 qPrintable(line));
+    }
 }
 
 QTEST_MAIN(tst_Wizard)

@@ -5,7 +5,9 @@
 #include "modalanswerer.h"
 #include "sbuschannelselect.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -59,8 +61,9 @@ static QStringList sixteenChannels()
     return channels;
 }
 
-// Title, label on top, the input, the button box with its one button last.
-static void checkFrame(QDialog &dialog, const QString &label, QDialogButtonBox::StandardButton only)
+// Title, label on top, the input, the button box last: the button that goes
+// on, which accepts, and Cancel, which rejects.
+static void checkFrame(QDialog &dialog, const QString &label, const QString &goOn)
 {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Setup Wizard"));
     QLayout *layout = dialog.layout();
@@ -71,9 +74,14 @@ static void checkFrame(QDialog &dialog, const QString &label, QDialogButtonBox::
     QCOMPARE(first->text(), label);
     auto *buttons = qobject_cast<QDialogButtonBox *>(layout->itemAt(layout->count() - 1)->widget());
     QVERIFY(buttons);
-    QCOMPARE(buttons->standardButtons(), QDialogButtonBox::StandardButtons(only));
-    QCOMPARE(buttons->buttons().size(), 1);
-    QCOMPARE(buttons->buttonRole(buttons->buttons().first()), QDialogButtonBox::AcceptRole);
+    QCOMPARE(buttons->buttons().size(), 2);
+    QStringList accepting;
+    for (QAbstractButton *button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            accepting.append(button->text().remove(QLatin1Char('&')));
+    }
+    QCOMPARE(accepting, QStringList { goOn });
+    QVERIFY(buttons->button(QDialogButtonBox::Cancel));
 }
 
 void tst_WizardDialogs::frame()
@@ -81,17 +89,17 @@ void tst_WizardDialogs::frame()
     QWidget parent;
     Dialog_SpinBox spin(QStringLiteral("Setup Wizard"), QStringLiteral("limit?"), 5.0, 1.0, 8.0, 1,
                         &parent);
-    checkFrame(spin, QStringLiteral("limit?"), QDialogButtonBox::Ok);
+    checkFrame(spin, QStringLiteral("limit?"), QStringLiteral("OK"));
     QCOMPARE(spin.parentWidget(), &parent);
 
     SbusChannelSelect channel(QStringLiteral("Setup Wizard"), QStringLiteral("channel?"),
                               sixteenChannels(), 0);
-    checkFrame(channel, QStringLiteral("channel?"), QDialogButtonBox::Ok);
+    checkFrame(channel, QStringLiteral("channel?"), QStringLiteral("OK"));
     QVERIFY(!channel.parentWidget());
 
     Dialog_motorInversion inversion(QStringLiteral("Setup Wizard"), QStringLiteral("invert?"),
                                     { QStringLiteral("A") }, { false });
-    checkFrame(inversion, QStringLiteral("invert?"), QDialogButtonBox::Retry);
+    checkFrame(inversion, QStringLiteral("invert?"), QStringLiteral("Try again"));
 }
 
 void tst_WizardDialogs::spinBoxRange_data()
@@ -234,9 +242,10 @@ void tst_WizardDialogs::inversionBoxes()
 
 void tst_WizardDialogs::inversionClose_data()
 {
-    QTest::addColumn<int>("how"); // 0 Retry, 1 Escape, 2 close button
+    QTest::addColumn<int>("how"); // 0 Try again, 1 Escape, 2 close button, 3 Cancel
     QTest::addColumn<int>("result");
-    QTest::newRow("Retry accepts") << 0 << 1;
+    QTest::newRow("Try again accepts") << 0 << 1;
+    QTest::newRow("Cancel rejects") << 3 << 0;
     QTest::newRow("Escape rejects") << 1 << 0;
     QTest::newRow("close button rejects") << 2 << 0;
 }
@@ -249,10 +258,13 @@ void tst_WizardDialogs::inversionClose()
             QStringLiteral("Setup Wizard"), QStringLiteral("invert?"),
             { QStringLiteral("Motor A Invert"), QStringLiteral("Motor B Invert") },
             { false, true });
-    if (how == 2) {
-        answerer->enqueue([](QWidget *widget) {
+    if (how >= 2) {
+        answerer->enqueue([how](QWidget *widget) {
             widget->findChildren<QCheckBox *>().at(0)->setChecked(true);
-            widget->close();
+            if (how == 2)
+                widget->close();
+            else
+                widget->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
         });
     } else {
         answerer->setCheckBoxes({ true, true },

@@ -122,7 +122,7 @@ MainWindow::~MainWindow()
 // another (a close question answered with Save during a write) neither ends
 // the outer one nor is ended by it. A coarse timer may fire up to 5% early;
 // a precise one never cuts a wait short.
-void MainWindow::waitMs(int milliseconds)
+void MainWindow::waitMs(int milliseconds, QEventLoop::ProcessEventsFlags flags)
 {
     QEventLoop loop;
     QTimer timer;
@@ -130,7 +130,7 @@ void MainWindow::waitMs(int milliseconds)
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(milliseconds);
-    loop.exec();
+    loop.exec(flags);
 }
 
 MainWindow::BusyScope::BusyScope(MainWindow &window) : w(window)

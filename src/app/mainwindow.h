@@ -7,6 +7,7 @@
 #include "settingsrecord.h"
 #include "settingsstate.h"
 
+#include <QEventLoop>
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
@@ -148,7 +149,9 @@ private:
     void setUpEditMenu();
     // Says at once that no ESC is connected, instead of writing into nothing.
     bool refuseWhenDisconnected();
-    void waitMs(int milliseconds);
+    // Runs the window's events meanwhile; ExcludeUserInputEvents keeps the
+    // user's input for after the wait.
+    void waitMs(int milliseconds, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
     // One operation that waits (a write, a search, the wizard): while any
     // runs, the controls that would start another are locked. A close asked
@@ -224,31 +227,60 @@ private:
     void revertAllChanges();
     void compareWithEsc();
 
-    // Setup wizard. A stage returns false when it ended the wizard (a failed
-    // write or command, or the window closing); the user has been told
-    // already. While the window closes, every box answers "no" unseen.
+    // Setup wizard. A stage returns false when it ended the wizard: a failed
+    // write or command (the user has been told already), the user's Cancel,
+    // or the window closing. While the window closes, every box answers
+    // Cancel unseen.
     struct ChannelField
     {
         std::uint8_t (SettingsRecord::*get)() const;
         void (SettingsRecord::*set)(std::uint8_t);
+        bool operator==(const ChannelField &other) const
+        {
+            return get == other.get && set == other.set;
+        }
     };
-    bool askYesNo(const QString &text);
-    bool askOkCancel(const QString &text);
-    bool askYesCancel(const QString &text);
+    // A channel the receiver stage assigns, and the job it does.
+    struct ChannelJob
+    {
+        ChannelField field;
+        QString name;
+    };
+    static QList<ChannelJob> channelJobs(bool ppm, bool mixing);
+    enum class WizardStage { Start, Receiver, Motors, Imu };
+    // What one run of the wizard knows beyond the settings.
+    struct WizardRun
+    {
+        WizardStage stage = WizardStage::Start;
+        bool cancelled = false;
+        bool imuDisableAsked = false;
+    };
+    QString wizardTitle() const;
+    bool wizardStopped() const { return closing() || wizardRun.cancelled; }
+    // Yes or No; nothing when the user cancelled the wizard.
+    std::optional<bool> askYesNo(const QString &text, const QString &noText = QString());
+    // A box to read and go on from: false when the user cancelled instead.
+    bool confirm(const QString &text, const QString &goOnText = QString());
     void notice(const QString &text);
+    bool wizardDialogAccepted(int result);
     void runSetupWizard();
+    void offerToPutBack(const SettingsRecord &before);
+    void summariseWizard(const SettingsRecord &before);
     bool runReceiverStage();
-    void chooseSignalType();
-    void offerSbusFunction(const QString &question, const QString &label, ChannelField field);
-    void offerImuDisableChannel();
-    void chooseChannel(const QString &label, const QStringList &channels, ChannelField field);
+    bool chooseSignalType();
+    bool offerSbusFunction(const QString &question, const QString &label, ChannelField field);
+    bool offerImuDisableChannel();
+    bool chooseChannel(const QString &label, const QStringList &channels, ChannelField field);
+    bool channelShared(ChannelField field, int channel, bool &chooseAgain);
     bool runMotorStage();
+    void pauseBeforeTheWheelsSpin();
     bool runForwardTest();
     bool runTurnTest();
     bool runImuStage();
     bool runImuSetup();
     bool wizardWritePoint();
-    bool commandWithRetries(std::uint8_t code, std::atomic<bool> &pending);
+    bool commandWithRetries(std::uint8_t code, std::atomic<bool> &pending, const QString &waitText);
+    WizardRun wizardRun;
 
     std::atomic<int> workerState { 0 }; // 0 running, 1 stop requested, 2 stopped
     Ui::MainWindow *ui;

@@ -21,11 +21,13 @@ Dialog_motorInversion::Dialog_motorInversion(const QString &title, const QString
         checkBoxes.append(checkBox);
     }
 
-    // Only accepted is connected: Escape and the close button reject through
-    // QDialog itself, and the wizard reads the boxes either way.
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Retry, this);
+    // The button says what follows: the wheels spin again with these ticks.
+    // Cancel, Escape and the close button reject.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    buttons->addButton(tr("Try again"), QDialogButtonBox::AcceptRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 Dialog_motorInversion::~Dialog_motorInversion() = default;

@@ -6,8 +6,9 @@
 
 class QCheckBox;
 
-// Asks for a set of on/off choices: which motors to invert. Its one button is
-// Retry, as the wizard spins the wheels again once it closes.
+// Asks for a set of on/off choices: which motors to invert. Its buttons are
+// "Try again", as the wizard spins the wheels again once it closes, and
+// Cancel.
 class Dialog_motorInversion : public QDialog
 {
     Q_OBJECT

@@ -26,7 +26,7 @@ Dialog_SpinBox::Dialog_SpinBox(const QString &title, const QString &labelText, d
     spinBox->setSingleStep(step); // one unit of the last decimal shown
     layout->addWidget(spinBox);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

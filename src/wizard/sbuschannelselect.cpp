@@ -23,7 +23,7 @@ SbusChannelSelect::SbusChannelSelect(const QString &title, const QString &labelT
     comboBox->setCurrentIndex(representable ? int(initialIndex) : -1);
     layout->addWidget(comboBox);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

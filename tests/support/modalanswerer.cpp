@@ -70,9 +70,16 @@ void closeDialog(QWidget *dialog, ModalAnswerer::Close close)
         QApplication::sendEvent(dialog, &press);
         return;
     }
+    // The button that goes on: OK, or "Try again".
     auto *box = dialog->findChild<QDialogButtonBox *>();
-    if (box && box->buttons().size() == 1)
-        box->buttons().first()->click();
+    if (!box)
+        return;
+    for (QAbstractButton *button : box->buttons()) {
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            button->click();
+            return;
+        }
+    }
 }
 } // namespace
 
@@ -133,6 +140,7 @@ void ModalAnswerer::poll()
     seen.hasParent = widget->parentWidget() != nullptr;
     if (auto *box = qobject_cast<QMessageBox *>(widget)) {
         seen.text = box->text();
+        seen.informativeText = box->informativeText();
         seen.icon = box->icon();
         seen.standardButtons = box->standardButtons();
     } else if (auto *label = widget->findChild<QLabel *>()) {

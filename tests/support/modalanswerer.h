@@ -30,6 +30,7 @@ public:
         QString className;
         QString title;
         QString text; // a message box's text, or a dialog's first label
+        QString informativeText; // a message box's second text
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool hasParent = false;
         // What a box or dialog offered when it opened:
@@ -60,8 +61,8 @@ public:
     void pressEscape();
     // Closes it through its window's close button.
     void closeWindow();
-    // Dialogs: set the input widget, then press the dialog's one button (OK
-    // or Retry) or Escape. An index of -1 leaves the list's selection alone.
+    // Dialogs: set the input widget, then press the dialog's button that goes
+    // on (OK or "Try again") or Escape. An index of -1 leaves the list's selection alone.
     void pressDialogButton();
     void setSpinBox(double value, Close close = Close::Button);
     void pickEntry(int index, Close close = Close::Button);
