@@ -260,7 +260,9 @@ private:
     // Yes or No; nothing when the user cancelled the wizard.
     std::optional<bool> askYesNo(const QString &text, const QString &noText = QString());
     // A box to read and go on from: false when the user cancelled instead.
-    bool confirm(const QString &text, const QString &goOnText = QString());
+    // Before the wheels spin, Cancel is the default button.
+    bool confirm(const QString &text, const QString &goOnText = QString(),
+                 bool cancelByDefault = false);
     void notice(const QString &text);
     bool wizardDialogAccepted(int result);
     void runSetupWizard();

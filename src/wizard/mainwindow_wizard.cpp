@@ -102,6 +102,8 @@ public:
             added->setText(text);
         return added;
     }
+    // Enter then does nothing that cannot be undone.
+    void cancelByDefault() { box.setDefaultButton(QMessageBox::Cancel); }
     // The button clicked; null when the box ended otherwise.
     const QAbstractButton *exec()
     {
@@ -150,12 +152,14 @@ std::optional<bool> MainWindow::askYesNo(const QString &text, const QString &noT
     return std::nullopt;
 }
 
-bool MainWindow::confirm(const QString &text, const QString &goOnText)
+bool MainWindow::confirm(const QString &text, const QString &goOnText, bool cancelByDefault)
 {
     if (!wizardStopped()) {
         WizardBox box(this, wizardTitle(), text);
         const QAbstractButton *goOn = box.add(QMessageBox::Ok, goOnText);
         box.add(QMessageBox::Cancel);
+        if (cancelByDefault)
+            box.cancelByDefault();
         if (box.exec() == goOn && !closing())
             return true;
     }
@@ -507,7 +511,7 @@ bool MainWindow::runMotorStage()
     const QString spin = tr("Spin the wheels");
     if (!confirm(QStringLiteral("BEWARE: The robot is going to spin its wheels now. Both wheels "
                                 "should turn forward, please watch it closely..."),
-                 spin)
+                 spin, true)
         || !runForwardTest())
         return false;
 
@@ -520,7 +524,7 @@ bool MainWindow::runMotorStage()
     if (!confirm(QStringLiteral("BEWARE: The robot is going to try and turn right now - the right "
                                 "motor should spin backwards and the left motor should spin "
                                 "forwards. \n\r please watch it closely..."),
-                 spin)
+                 spin, true)
         || !runTurnTest())
         return false;
 
