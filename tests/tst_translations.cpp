@@ -2,8 +2,10 @@
 // English the English catalogue gives the window, the source texts under the
 // C locale, Qt's own catalogue, and catalogues with nothing left undone.
 #include "escdefaults.h"
+#include "filemenus.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
+#include "modalanswerer.h"
 #include "translationlookup.h"
 
 #include <QAbstractButton>
@@ -93,6 +95,8 @@ private slots:
     void lookupInstalls();
     void windowTexts_data();
     void windowTexts();
+    void aboutNamesLanguage_data();
+    void aboutNamesLanguage();
     void qtCatalogueFollows();
     void cataloguesComplete_data();
     void cataloguesComplete();
@@ -209,6 +213,31 @@ void tst_Translations::windowTexts()
         QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(QStringLiteral("\n"))));
     else
         QVERIFY(!misspelt.isEmpty()); // the source texts, typos and all
+}
+
+void tst_Translations::aboutNamesLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("en-GB") << QStringList { "en-GB" } << QStringLiteral("Language: English");
+    QTest::newRow("C") << QStringList { "C" }
+                       << QStringLiteral("Language: English, as written in the program");
+}
+
+void tst_Translations::aboutNamesLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, line);
+
+    InstalledTranslation translation(uiLanguages);
+    MainWindow window(MainWindow::SettingsBuild::AtOnce);
+    ModalAnswerer answerer;
+    answerer.clickButton(QMessageBox::Ok);
+    window.findChild<FileMenus *>()->aboutAction()->trigger();
+    QCOMPARE(answerer.seen().size(), 1);
+    const QString text = answerer.seen().at(0).text;
+    QVERIFY2(text.endsWith(QStringLiteral("\n\n") + line), qPrintable(text));
 }
 
 // Qt's own texts come from the catalogue Debian ships for the language.

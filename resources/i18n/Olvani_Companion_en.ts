@@ -104,6 +104,14 @@ A companion tool for the TorvanESC dual motor controller: it reads, edits, saves
 
 Licensed under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with ABSOLUTELY NO WARRANTY.</translation>
     </message>
+    <message>
+        <source>Language: English, as written in the program</source>
+        <translation>Language: English, as written in the program</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Language: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

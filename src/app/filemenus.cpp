@@ -5,6 +5,7 @@
 #include "settingsformfields.h"
 #include "settingsloaddialog.h"
 #include "settingsstate.h"
+#include "translationlookup.h"
 
 #include <QAction>
 #include <QDate>
@@ -214,8 +215,19 @@ void FileMenus::showAbout()
                "saves and writes the ESC's settings.\n\n"
                "Licensed under the GNU General Public License, version 3 or (at your option) "
                "any later version (GPL-3.0-or-later). It comes with ABSOLUTELY NO WARRANTY.")
-                    .arg(ProgramName, QStringLiteral(COMPANION_VERSION),
-                         QString::fromLatin1(qVersion())));
+                            .arg(ProgramName, QStringLiteral(COMPANION_VERSION),
+                                 QString::fromLatin1(qVersion()))
+                    + QStringLiteral("\n\n") + languageLine());
+}
+
+// Which catalogue the texts come from, so that a report of a wrong text can
+// say which one to fix.
+QString FileMenus::languageLine()
+{
+    const QString language = TranslationLookup::languageInUse();
+    if (language.isEmpty())
+        return tr("Language: English, as written in the program");
+    return tr("Language: %1").arg(TranslationLookup::languageName(language));
 }
 
 // A message for the user to acknowledge, in the window's style of boxes.

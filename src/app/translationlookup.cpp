@@ -69,4 +69,14 @@ QString languageInUse()
     return installedLanguage;
 }
 
+QString languageName(const QString &language)
+{
+    const QLocale locale(language);
+    // A bare "en" stands for no country's English, where the locale would
+    // name American English.
+    if (locale.language() == QLocale::English && !language.contains(QLatin1Char('_')))
+        return QLocale::languageToString(QLocale::English);
+    return locale.nativeLanguageName();
+}
+
 } // namespace TranslationLookup

@@ -29,4 +29,8 @@ bool installQt(QCoreApplication &app, QTranslator &translator, const QString &la
 // ("en", "de", ...), or empty when the source texts are shown.
 QString languageInUse();
 
+// The name of a language given as a locale name, in that language: "English",
+// "Deutsch", "português".
+QString languageName(const QString &language);
+
 } // namespace TranslationLookup
