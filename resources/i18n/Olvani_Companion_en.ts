@@ -112,6 +112,14 @@ Licensed under the GNU General Public License, version 3 or (at your option) any
         <source>Language: %1</source>
         <translation>Language: %1</translation>
     </message>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>Settings files (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -23,8 +23,18 @@
 namespace {
 
 const QString ProgramName = QStringLiteral("TorvanESC Companion Tool");
-const QString SettingsFilter = QStringLiteral("Settings files (*.json);;All files (*)");
-const QString TextFilter = QStringLiteral("Text files (*.txt);;All files (*)");
+
+// The file dialogs' filters, in the user's language: a function, as the
+// translation is installed after static data is made.
+QString settingsFilter()
+{
+    return FileMenus::tr("Settings files (*.json);;All files (*)");
+}
+
+QString textFilter()
+{
+    return FileMenus::tr("Text files (*.txt);;All files (*)");
+}
 
 QString askSaveFileName(QWidget *parent, const QString &caption, const QString &path,
                         const QString &filter)
@@ -125,7 +135,7 @@ void FileMenus::saveSettingsToFile()
     const QString path = askSaveFileName(
             w.window, tr("Save Settings to File"),
             suggestedPath(defaultSettingsFileName(record.FirmwareVersion(), QDate::currentDate())),
-            SettingsFilter);
+            settingsFilter());
     if (path.isEmpty())
         return;
     rememberDirectory(path);
@@ -142,7 +152,7 @@ void FileMenus::saveSettingsToFile()
 void FileMenus::loadSettingsFromFile()
 {
     const QString title = tr("Load Settings from File");
-    const QString path = askOpenFileName(w.window, title, lastDirectory, SettingsFilter);
+    const QString path = askOpenFileName(w.window, title, lastDirectory, settingsFilter());
     if (path.isEmpty())
         return;
     rememberDirectory(path);
@@ -193,7 +203,7 @@ void FileMenus::saveConsoleLogToFile()
     const QString title = tr("Save Console Log");
     const QString name = QStringLiteral("torvanesc-console_%1.txt")
                                  .arg(QDate::currentDate().toString(Qt::ISODate));
-    const QString path = askSaveFileName(w.window, title, suggestedPath(name), TextFilter);
+    const QString path = askSaveFileName(w.window, title, suggestedPath(name), textFilter());
     if (path.isEmpty())
         return;
     rememberDirectory(path);
