@@ -50,8 +50,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "electronics")
 # dpkg-shlibdeps derives the libraries' packages (libqt6core6, libqt6gui6,
 # libqt6widgets6, libqt6serialport6, libc6, libstdc++6, ...); the platform
-# plugins are loaded at run time, so no library names them.
+# plugins and Qt's own catalogues (qtbase_*.qm) are loaded at run time, so no
+# library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

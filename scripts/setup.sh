@@ -4,8 +4,10 @@
 #   scripts/setup.sh --tests    also what the test suite needs
 set -euo pipefail
 
+# qt6-l10n-tools: lupdate and lrelease, which build the catalogues;
+# qt6-translations-l10n: Qt's own catalogues, for standard buttons and dialogs.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools
-          fonts-dejavu-core)
+          qt6-translations-l10n fonts-dejavu-core)
 if [[ ${1:-} == --tests ]]; then
     # xvfb/xauth: tests that need a real X server; clang + its runtime: fuzzing;
     # llvm-14 (llvm-profdata-14, llvm-cov-14): the fuzz coverage report.

@@ -1,21 +1,18 @@
-// Start-up: the translation lookup, the window's lifecycle, and the settings
-// controls that are built once the window is on the screen.
+// Start-up: the window's lifecycle, and the settings controls that are built
+// once the window is on the screen. The translation lookup: tst_translations.
 #include "escdefaults.h"
 #include "formstate.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
-#include "translationlookup.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 Q_DECLARE_METATYPE(MainWindow::SettingsBuild)
 
@@ -33,9 +30,6 @@ class tst_Startup : public QObject
     Q_OBJECT
 
 private slots:
-    void lookupNames_data();
-    void lookupNames();
-    void embeddedCatalogueIsNeverPicked();
     void windowTitleAndCleanClose_data();
     void windowTitleAndCleanClose();
     void panelShowsOnOneCore();
@@ -43,36 +37,6 @@ private slots:
     void actionBeforeFirstFrameFindsSettingsBuilt_data();
     void actionBeforeFirstFrameFindsSettingsBuilt();
 };
-
-void tst_Startup::lookupNames_data()
-{
-    QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<QStringList>("names");
-
-    QTest::newRow("en-GB") << QStringList { "en-GB" }
-                           << QStringList { ":/i18n/Olvani_Companion_en_GB" };
-    QTest::newRow("order kept") << QStringList { "de-DE", "en-US" }
-                                << QStringList { ":/i18n/Olvani_Companion_de_DE",
-                                                 ":/i18n/Olvani_Companion_en_US" };
-    QTest::newRow("none") << QStringList() << QStringList();
-}
-
-void tst_Startup::lookupNames()
-{
-    QFETCH(QStringList, uiLanguages);
-    QFETCH(QStringList, names);
-    QCOMPARE(TranslationLookup::candidates(uiLanguages), names);
-}
-
-void tst_Startup::embeddedCatalogueIsNeverPicked()
-{
-    // The catalogue is compiled in under a name the lookup never produces, so
-    // the tool runs untranslated whatever the user's languages are.
-    QVERIFY(QFile::exists(":/i18n/TorvanEsc_Companion_en_GB.qm"));
-    QTranslator translator;
-    QVERIFY(!TranslationLookup::install(*qApp, translator, { "en-GB", "en-US", "de-DE" }));
-    QVERIFY(translator.isEmpty());
-}
 
 void tst_Startup::windowTitleAndCleanClose_data()
 {

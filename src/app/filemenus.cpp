@@ -5,6 +5,7 @@
 #include "settingsformfields.h"
 #include "settingsloaddialog.h"
 #include "settingsstate.h"
+#include "translationlookup.h"
 
 #include <QAction>
 #include <QDate>
@@ -22,8 +23,18 @@
 namespace {
 
 const QString ProgramName = QStringLiteral("TorvanESC Companion Tool");
-const QString SettingsFilter = QStringLiteral("Settings files (*.json);;All files (*)");
-const QString TextFilter = QStringLiteral("Text files (*.txt);;All files (*)");
+
+// The file dialogs' filters, in the user's language: a function, as the
+// translation is installed after static data is made.
+QString settingsFilter()
+{
+    return FileMenus::tr("Settings files (*.json);;All files (*)");
+}
+
+QString textFilter()
+{
+    return FileMenus::tr("Text files (*.txt);;All files (*)");
+}
 
 QString askSaveFileName(QWidget *parent, const QString &caption, const QString &path,
                         const QString &filter)
@@ -124,7 +135,7 @@ void FileMenus::saveSettingsToFile()
     const QString path = askSaveFileName(
             w.window, tr("Save Settings to File"),
             suggestedPath(defaultSettingsFileName(record.FirmwareVersion(), QDate::currentDate())),
-            SettingsFilter);
+            settingsFilter());
     if (path.isEmpty())
         return;
     rememberDirectory(path);
@@ -141,7 +152,7 @@ void FileMenus::saveSettingsToFile()
 void FileMenus::loadSettingsFromFile()
 {
     const QString title = tr("Load Settings from File");
-    const QString path = askOpenFileName(w.window, title, lastDirectory, SettingsFilter);
+    const QString path = askOpenFileName(w.window, title, lastDirectory, settingsFilter());
     if (path.isEmpty())
         return;
     rememberDirectory(path);
@@ -192,7 +203,7 @@ void FileMenus::saveConsoleLogToFile()
     const QString title = tr("Save Console Log");
     const QString name = QStringLiteral("torvanesc-console_%1.txt")
                                  .arg(QDate::currentDate().toString(Qt::ISODate));
-    const QString path = askSaveFileName(w.window, title, suggestedPath(name), TextFilter);
+    const QString path = askSaveFileName(w.window, title, suggestedPath(name), textFilter());
     if (path.isEmpty())
         return;
     rememberDirectory(path);
@@ -214,8 +225,19 @@ void FileMenus::showAbout()
                "saves and writes the ESC's settings.\n\n"
                "Licensed under the GNU General Public License, version 3 or (at your option) "
                "any later version (GPL-3.0-or-later). It comes with ABSOLUTELY NO WARRANTY.")
-                    .arg(ProgramName, QStringLiteral(COMPANION_VERSION),
-                         QString::fromLatin1(qVersion())));
+                            .arg(ProgramName, QStringLiteral(COMPANION_VERSION),
+                                 QString::fromLatin1(qVersion()))
+                    + QStringLiteral("\n\n") + languageLine());
+}
+
+// Which catalogue the texts come from, so that a report of a wrong text can
+// say which one to fix.
+QString FileMenus::languageLine()
+{
+    const QString language = TranslationLookup::languageInUse();
+    if (language.isEmpty())
+        return tr("Language: English, as written in the program");
+    return tr("Language: %1").arg(TranslationLookup::languageName(language));
 }
 
 // A message for the user to acknowledge, in the window's style of boxes.

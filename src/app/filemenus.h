@@ -66,6 +66,7 @@ private:
     void loadSettingsFromFile();
     void saveConsoleLogToFile();
     void showAbout();
+    static QString languageLine();
     void tell(const QString &title, const QString &text);
     QString suggestedPath(const QString &fileName) const;
     void rememberDirectory(const QString &path);

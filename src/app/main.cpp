@@ -12,8 +12,12 @@ int main(int argc, char *argv[])
     // Matches the installed .desktop entry, so desktops show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.torvan.esc_companion"));
 
+    // The tool's texts in the user's language, and Qt's own (standard
+    // buttons, file dialogs) in the same one.
     QTranslator translator;
-    TranslationLookup::install(app, translator, QLocale::system().uiLanguages());
+    QTranslator qtTranslator;
+    if (TranslationLookup::install(app, translator, QLocale::system().uiLanguages()))
+        TranslationLookup::installQt(app, qtTranslator, translator.language());
 
     // The toolbar and the settings panel start hidden: they are built once
     // the window is on the screen.

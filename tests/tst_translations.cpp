@@ -1,0 +1,305 @@
+// The interface's languages: which catalogue the lookup picks, the proofread
+// English the English catalogue gives the window, the source texts under the
+// C locale, Qt's own catalogue, and catalogues with nothing left undone.
+#include "escdefaults.h"
+#include "filemenus.h"
+#include "mainwindow.h"
+#include "mainwindowprobe.h"
+#include "modalanswerer.h"
+#include "translationlookup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString Prefix = QStringLiteral(":/i18n/Olvani_Companion_");
+
+// Words misspelt in the source texts, which no English reader should see.
+const QStringList Typos = { "Reciever",    "Gryroscope", "Sensitvity", "configfure", "Lef-Right",
+                            "tempereture", "modifyer",   "intergral",  "derivitive" };
+
+// Every text and tooltip the window and its menus carry, shown now or in
+// another state of the form.
+QStringList textsOf(QWidget *window)
+{
+    QStringList texts { window->windowTitle() };
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        texts << widget->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        if (auto *list = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        }
+    }
+    for (QAction *action : window->findChildren<QAction *>())
+        texts << action->text() << action->toolTip();
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The record with onboard mixing on or off: the control-source labels and
+// the IMU tooltips differ.
+SettingsRecord recordWithMixing(bool on)
+{
+    SettingsRecord record = EscDefaults::record();
+    record.setEnableMixing(on ? 1 : 0);
+    record.setEnableGyro(on ? 1 : 0);
+    return record;
+}
+
+// A translator installed for the user's languages, removed again at the end
+// of the test function.
+class InstalledTranslation
+{
+public:
+    explicit InstalledTranslation(const QStringList &uiLanguages)
+    {
+        installed = TranslationLookup::install(*qApp, translator, uiLanguages);
+    }
+    ~InstalledTranslation()
+    {
+        if (installed)
+            QCoreApplication::removeTranslator(&translator);
+    }
+    bool installed = false;
+    QTranslator translator;
+};
+
+} // namespace
+
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void candidates_data();
+    void candidates();
+    void lookupInstalls_data();
+    void lookupInstalls();
+    void windowTexts_data();
+    void windowTexts();
+    void aboutNamesLanguage_data();
+    void aboutNamesLanguage();
+    void qtCatalogueFollows();
+    void cataloguesComplete_data();
+    void cataloguesComplete();
+};
+
+void tst_Translations::candidates_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("de-DE") << QStringList { "de-DE" }
+                           << QStringList { Prefix + "de_DE", Prefix + "de", Prefix + "en" };
+    QTest::newRow("en-US") << QStringList { "en-US" }
+                           << QStringList { Prefix + "en_US", Prefix + "en" };
+    QTest::newRow("pt-BR") << QStringList { "pt-BR" }
+                           << QStringList { Prefix + "pt_BR", Prefix + "pt", Prefix + "en" };
+    QTest::newRow("C") << QStringList { "C" } << QStringList();
+    QTest::newRow("none") << QStringList() << QStringList();
+    // As Qt 6.4 lists LANGUAGE=de:en: each language with its script and
+    // territory too, which name the same catalogues.
+    QTest::newRow("LANGUAGE=de:en")
+            << QStringList { "de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US" }
+            << QStringList { Prefix + "de_DE", Prefix + "de", Prefix + "en_US", Prefix + "en" };
+}
+
+void tst_Translations::candidates()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, names);
+    QCOMPARE(TranslationLookup::candidates(uiLanguages), names);
+}
+
+void tst_Translations::lookupInstalls_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language"); // of the catalogue installed; empty for none
+    QTest::addColumn<QString>("shown");    // what "Reciever Mode:" reads
+
+    const QString proofread = QStringLiteral("Receiver Mode:");
+    const QString source = QStringLiteral("Reciever Mode:");
+    QTest::newRow("en-US") << QStringList { "en-US", "en-Latn-US", "en" } << QStringLiteral("en")
+                           << proofread;
+    QTest::newRow("en-GB") << QStringList { "en-GB", "en-Latn-GB", "en" } << QStringLiteral("en")
+                           << proofread;
+    QTest::newRow("en-AU") << QStringList { "en-AU" } << QStringLiteral("en") << proofread;
+    QTest::newRow("en") << QStringList { "en" } << QStringLiteral("en") << proofread;
+    // No catalogue of its own yet: the proofread English, not the source.
+    QTest::newRow("fr-FR") << QStringList { "fr-FR", "fr" } << QStringLiteral("en") << proofread;
+    QTest::newRow("C") << QStringList { "C" } << QString() << source;
+}
+
+void tst_Translations::lookupInstalls()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+
+    InstalledTranslation translation(uiLanguages);
+    QCOMPARE(translation.installed, !language.isEmpty());
+    QCOMPARE(TranslationLookup::languageInUse(), language);
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Reciever Mode:"), shown);
+}
+
+void tst_Translations::windowTexts_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<bool>("proofread");
+
+    QTest::newRow("en-US") << QStringList { "en-US" } << true;
+    QTest::newRow("en-GB") << QStringList { "en-GB" } << true;
+    QTest::newRow("C") << QStringList { "C" } << false;
+}
+
+void tst_Translations::windowTexts()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(bool, proofread);
+
+    InstalledTranslation translation(uiLanguages);
+    MainWindow window(MainWindow::SettingsBuild::AtOnce);
+    MainWindowProbe probe(window);
+    Ui::MainWindow &ui = probe.ui();
+    probe.receive(recordWithMixing(true));
+    const QString mixedInvert = ui.label_Control2Invert->text();
+    QStringList texts = textsOf(&window);
+    probe.receive(recordWithMixing(false));
+    texts << textsOf(&window);
+
+    // One text of each kind: a label, a list's item, a tooltip, a text the
+    // window sets as the form changes.
+    struct Shown
+    {
+        QString text;
+        const char *source;
+        const char *corrected;
+    };
+    const Shown shown[] = {
+        { ui.label_14->text(), "Reciever Mode:", "Receiver Mode:" },
+        { ui.comboBox_ReceiverMode->itemText(0), "PPM (standard)", "PPM (standard servo)" },
+        { ui.spinBox_TempThrottleRate->toolTip(),
+          "The rate at which the maximum current is reduced when over the max tempereture",
+          "The rate at which the maximum current is reduced when over the max temperature" },
+        { ui.label_32->text(), "Steering Sensitvity", "Steering Sensitivity" },
+        { mixedInvert, "Lef-Right Control Source Invert", "Left-Right Invert" },
+        { ui.pushButton_saveSettings->text(), "Write settings to ESC", "Write Settings to ESC" },
+    };
+    for (const Shown &s : shown)
+        QCOMPARE(s.text, QString::fromUtf8(proofread ? s.corrected : s.source));
+
+    const QRegularExpression typo(QStringLiteral("\\b(%1)").arg(Typos.join(QLatin1Char('|'))),
+                                  QRegularExpression::CaseInsensitiveOption);
+    const QStringList misspelt = texts.filter(typo);
+    if (proofread)
+        QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(QStringLiteral("\n"))));
+    else
+        QVERIFY(!misspelt.isEmpty()); // the source texts, typos and all
+}
+
+void tst_Translations::aboutNamesLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("en-GB") << QStringList { "en-GB" } << QStringLiteral("Language: English");
+    QTest::newRow("C") << QStringList { "C" }
+                       << QStringLiteral("Language: English, as written in the program");
+}
+
+void tst_Translations::aboutNamesLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, line);
+
+    InstalledTranslation translation(uiLanguages);
+    MainWindow window(MainWindow::SettingsBuild::AtOnce);
+    ModalAnswerer answerer;
+    answerer.clickButton(QMessageBox::Ok);
+    window.findChild<FileMenus *>()->aboutAction()->trigger();
+    QCOMPARE(answerer.seen().size(), 1);
+    const QString text = answerer.seen().at(0).text;
+    QVERIFY2(text.endsWith(QStringLiteral("\n\n") + line), qPrintable(text));
+}
+
+// Qt's own texts come from the catalogue Debian ships for the language.
+void tst_Translations::qtCatalogueFollows()
+{
+    QTranslator qt;
+    QVERIFY(TranslationLookup::installQt(*qApp, qt, QStringLiteral("de")));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    QCoreApplication::removeTranslator(&qt);
+    QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+}
+
+void tst_Translations::cataloguesComplete_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir dir(QStringLiteral(COMPANION_I18N_DIR));
+    const QStringList files = dir.entryList({ QStringLiteral("*.ts") }, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << dir.filePath(file);
+}
+
+// Every entry translated and current: lupdate marks a new text "unfinished"
+// and a text gone from the sources "vanished" or "obsolete". The file's
+// name gives its language, which the About box names, and it is embedded.
+void tst_Translations::cataloguesComplete()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString base = QFileInfo(path).completeBaseName();
+    QVERIFY2(QFile::exists(QStringLiteral(":/i18n/%1.qm").arg(base)), "not embedded");
+
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    QStringList undone;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("TS")) {
+            QCOMPARE(QStringLiteral("Olvani_Companion_")
+                             + xml.attributes().value(QLatin1String("language")).toString(),
+                     base);
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!type.isEmpty() || text.isEmpty())
+                undone << QStringLiteral("%1 \"%2\": %3")
+                                  .arg(context, source,
+                                       type.isEmpty() ? QStringLiteral("empty") : type);
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(undone.isEmpty(), qPrintable(undone.join(QStringLiteral("\n"))));
+}
+
+QTEST_MAIN(tst_Translations)
+#include "tst_translations.moc"
