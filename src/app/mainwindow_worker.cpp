@@ -27,7 +27,7 @@ void MainWindow::connectionWorker()
         if (deviceManager.writeOk.exchange(false))
             onGuiThread([this] { lateWriteAcknowledged(); });
 
-        for (const QString &text : deviceManager.takeMessages())
+        for (const QString &text : deviceManager.takeMessages(DeviceManager::Language::Translated))
             consoleLog(text);
 
         runConnectionStep();
@@ -67,8 +67,8 @@ bool MainWindow::runConnectionStep()
             // Found again with edits in the form: they are kept, unwritten.
             const Arrival arrival = keepEditsOnFind.exchange(false) ? Arrival::Reconnect
                                                                     : Arrival::Connect;
-            showStatus(QStringLiteral("Connected to ") + port);
-            consoleLog(QStringLiteral("ESC found on ") + port);
+            showStatus(tr("Connected to %1").arg(port));
+            consoleLog(tr("ESC found on %1").arg(port));
             recordTakeAsked.store(true);
             onGuiThread([this, arrival] { takeRecordFromEsc(arrival); });
             connectTicks.store(0);
@@ -81,12 +81,12 @@ bool MainWindow::runConnectionStep()
                 // and its edits stay, and the tool watches for the next plug.
                 reconnecting.store(false);
                 keepEditsOnFind.store(false);
-                consoleLog(QStringLiteral("Nothing found on ") + port);
+                consoleLog(tr("Nothing found on %1").arg(port));
                 onGuiThread([this] { reconnectFoundNothing(); });
                 return false;
             }
-            showStatus(QStringLiteral("Failed to connect to ") + port);
-            consoleLog(QStringLiteral("Nothing found on ") + port);
+            showStatus(tr("Failed to connect to %1").arg(port));
+            consoleLog(tr("Nothing found on %1").arg(port));
             onGuiThread([this] { closeAfterFailedAttempt(true); });
             return true;
         }
@@ -106,7 +106,7 @@ bool MainWindow::runConnectionStep()
 void MainWindow::endAttemptOnIncompatibleFirmware(bool reconnect)
 {
     const QString status =
-            QStringLiteral("ESC on %1 has incompatible firmware (version %2)")
+            tr("ESC on %1 has incompatible firmware (version %2)")
                     .arg(deviceManager.portName(), deviceManager.incompatibleFirmwareVersion());
     connectTicks.store(0);
     if (reconnect) {

@@ -1,5 +1,6 @@
 #include "devicemanager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutexLocker>
 #include <QtEndian>
@@ -15,6 +16,9 @@ constexpr int BaudRate = 9600;
 constexpr qint64 ReadBufferSize = 50000;
 constexpr int HangupWatchMs = 100;
 
+const char *const SettingsWrittenSource =
+        QT_TRANSLATE_NOOP("DeviceManager", "ESC settings write OK...");
+
 struct CommandAck
 {
     const char *consoleText;
@@ -23,12 +27,21 @@ struct CommandAck
 
 // Console text and cleared flag of each acknowledged command code.
 const CommandAck commandAcks[] = {
-    { "ESC settings write OK...", &DeviceManager::restoreDefaultsPending },
-    { "Gyro PID settings returned to defaults.", &DeviceManager::gyroDefaultsPending },
-    { "Gyro offsets calibrated...", &DeviceManager::calibrationPending },
-    { "IMU axis auto-detect complete...", &DeviceManager::axisDetectPending },
-    { "Gyro tracker reset...", nullptr },
+    { QT_TRANSLATE_NOOP("DeviceManager", "ESC settings write OK..."),
+      &DeviceManager::restoreDefaultsPending },
+    { QT_TRANSLATE_NOOP("DeviceManager", "Gyro PID settings returned to defaults."),
+      &DeviceManager::gyroDefaultsPending },
+    { QT_TRANSLATE_NOOP("DeviceManager", "Gyro offsets calibrated..."),
+      &DeviceManager::calibrationPending },
+    { QT_TRANSLATE_NOOP("DeviceManager", "IMU axis auto-detect complete..."),
+      &DeviceManager::axisDetectPending },
+    { QT_TRANSLATE_NOOP("DeviceManager", "Gyro tracker reset..."), nullptr },
 };
+const char *const IncompatibleFirmwareSource = QT_TRANSLATE_NOOP(
+        "DeviceManager",
+        "Possibly found an ESC, but it looks like its firmware (Version: %1) is incompatible "
+        "with this version of the companion tool software. If this issue persists, try another "
+        "version of this companion tool...");
 } // namespace
 
 DeviceManager::DeviceManager()
@@ -39,7 +52,7 @@ DeviceManager::DeviceManager()
     connect(&hangupWatch, &QTimer::timeout, this, &DeviceManager::checkDeviceStillThere);
     lateAnswerWatch.setSingleShot(true);
     connect(&lateAnswerWatch, &QTimer::timeout, this, &DeviceManager::closePort);
-    appendMessage(QStringLiteral("Device manager start..."));
+    appendSourceMessage(QT_TRANSLATE_NOOP("DeviceManager", "Device manager start..."));
 }
 
 int DeviceManager::openPort(const QSerialPortInfo &info)
@@ -181,23 +194,53 @@ void DeviceManager::takeSettings(SettingsRecord &destination)
 void DeviceManager::appendMessage(const QString &text)
 {
     QMutexLocker locker(&queueBusy);
-    messageQueue.append(text);
+    messageQueue.append({ nullptr, text, {} });
 }
 
-QStringList DeviceManager::takeMessages()
+void DeviceManager::appendSourceMessage(const char *source, const QStringList &args)
+{
+    QMutexLocker locker(&queueBusy);
+    messageQueue.append({ source, QString(), args });
+}
+
+QString DeviceManager::Message::shown(Language language) const
+{
+    if (!source)
+        return text;
+    const QString sentence = language == Language::Translated
+                                     ? QCoreApplication::translate("DeviceManager", source)
+                                     : QString::fromUtf8(source);
+    // Filled in one go, so that device data holding "%2" stays as it is.
+    switch (args.size()) {
+    case 0:
+        return sentence;
+    case 1:
+        return sentence.arg(args.at(0));
+    default:
+        return sentence.arg(args.at(0), args.at(1));
+    }
+}
+
+QStringList DeviceManager::takeMessages(Language language)
 {
     if (!queueBusy.tryLock())
         return {};
-    QStringList taken;
+    QList<Message> taken;
     taken.swap(messageQueue);
     queueBusy.unlock();
-    return taken;
+    QStringList texts;
+    for (const Message &message : std::as_const(taken))
+        texts.append(message.shown(language));
+    return texts;
 }
 
 QStringList DeviceManager::messages() const
 {
     QMutexLocker locker(&queueBusy);
-    return messageQueue;
+    QStringList texts;
+    for (const Message &message : messageQueue)
+        texts.append(message.shown(Language::AsWritten));
+    return texts;
 }
 
 void DeviceManager::onReadyRead()
@@ -225,11 +268,7 @@ QString DeviceManager::incompatibleFirmwareVersion() const
 
 QString DeviceManager::incompatibleFirmwareText(const QString &version)
 {
-    return QStringLiteral("Possibly found an ESC, but it looks like its firmware (Version: ")
-           + version
-           + QStringLiteral(") is incompatible with this version of the companion tool "
-                            "software. If this issue persists, try another version of this "
-                            "companion tool...");
+    return QString::fromUtf8(IncompatibleFirmwareSource).arg(version);
 }
 
 QString DeviceManager::commandAckText(std::uint8_t code)
@@ -250,16 +289,18 @@ void DeviceManager::reportIncompatibleFirmware()
     }
     // The version first: a reader that sees the flag finds the version.
     incompatibleFirmware = true;
-    appendMessage(incompatibleFirmwareText(rejected.FirmwareVersion()));
+    appendSourceMessage(IncompatibleFirmwareSource, { rejected.FirmwareVersion() });
 }
 
 // The search has said "Nothing found" already: say why, and take nothing.
 void DeviceManager::reportLateAnswer()
 {
     const double seconds = double(givenUp.elapsed()) / 1000;
-    appendMessage(QStringLiteral("%1 answered too late: the ESC's settings came %2 s after the "
-                                 "search had given up on it, and were not taken.")
-                          .arg(portName(), QString::number(seconds, 'f', 1)));
+    appendSourceMessage(QT_TRANSLATE_NOOP("DeviceManager",
+                                          "%1 answered too late: the ESC's settings came %2 s "
+                                          "after the search had given up on it, and were not "
+                                          "taken."),
+                        { portName(), QString::number(seconds, 'f', 1) });
     // Closed once this packet's handling has returned.
     QMetaObject::invokeMethod(this, &DeviceManager::closePort, Qt::QueuedConnection);
 }
@@ -301,14 +342,14 @@ void DeviceManager::handleAck(const std::uint8_t *payload, int length)
         return;
     qDebug().nospace() << "got an ack of packet type: " << payload[0];
     if (payload[0] == PacketFrame::SettingsWrite) {
-        appendMessage(QStringLiteral("ESC settings write OK..."));
+        appendSourceMessage(SettingsWrittenSource);
         writeOk = true;
         writePending = false;
     } else if (payload[0] == PacketFrame::Command && length >= 2) {
         qDebug().nospace() << "got an ack of a command: " << payload[1];
         if (payload[1] < std::size(commandAcks)) {
             const CommandAck &ack = commandAcks[payload[1]];
-            appendMessage(commandAckText(payload[1]));
+            appendSourceMessage(ack.consoleText);
             if (ack.pendingFlag)
                 (this->*ack.pendingFlag) = false;
         }

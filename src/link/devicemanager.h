@@ -50,11 +50,15 @@ public:
     void requestSettings();
 
     void takeSettings(SettingsRecord &destination);
+    // A console text made elsewhere, queued as it is.
     void appendMessage(const QString &text);
+    // The window's console shows the texts in the user's language; the
+    // command-line program prints them as written, for scripts.
+    enum class Language { AsWritten, Translated };
     // The texts waiting for the console, oldest first, taken out of the
     // queue. Never waits: while another thread holds the queue it returns
     // nothing, and the texts come on a later call.
-    QStringList takeMessages();
+    QStringList takeMessages(Language language = Language::AsWritten);
     // A copy of the texts waiting, left in the queue (test rigs).
     QStringList messages() const;
 
@@ -115,8 +119,18 @@ private:
     Olvani_serialComms link;
     QMutex settingsLock;
     SettingsRecord receivedSettings;
+    // A console text: its source, translated only when taken for the
+    // window, and the device data that fills its %1 and %2.
+    struct Message
+    {
+        const char *source = nullptr; // null: text is the whole message
+        QString text;
+        QStringList args;
+        QString shown(Language language) const;
+    };
+    void appendSourceMessage(const char *source, const QStringList &args = {});
     mutable QMutex queueBusy; // guards messageQueue
-    QStringList messageQueue;
+    QList<Message> messageQueue;
     bool driving = false; // the last drive packet on the open port was not a stop
     // The port was lost while the robot drove: the next connection begins
     // with a stop, as the ESC may still act on the last drive packet.

@@ -1,5 +1,7 @@
 #include "portopenadvice.h"
 
+#include <QCoreApplication>
+
 namespace PortOpenAdvice {
 
 namespace {
@@ -7,45 +9,61 @@ constexpr int GroupReadWrite = 0060;
 
 // Joining the node's group gives no access when the node's permission bits
 // deny its group, and is no answer at all when that group is root.
+// The window shows the advice in the user's language; the command-line
+// program prints it as written, for scripts that read it.
+QString say(Reader reader, const char *text)
+{
+    return reader == Reader::Window ? QCoreApplication::translate("PortOpenAdvice", text)
+                                    : QString::fromUtf8(text);
+}
+
 bool groupCannotGrantAccess(const PortOpenFailure &failure)
 {
     return failure.nodeMode >= 0
            && ((failure.nodeMode & GroupReadWrite) != GroupReadWrite || failure.nodeGroupId == 0);
 }
 
-QString udevRuleAdvice(const PortOpenFailure &failure, const QString &device)
+QString udevRuleAdvice(const PortOpenFailure &failure, const QString &device, Reader reader)
 {
     const QString mode = QString::number(failure.nodeMode, 8).rightJustified(4, QLatin1Char('0'));
     const QString why =
             failure.nodeGroupId == 0
-                    ? QStringLiteral("it belongs to the group \"root\"")
+                    ? say(reader,
+                          QT_TRANSLATE_NOOP("PortOpenAdvice", "it belongs to the group \"root\""))
                     : QStringLiteral("its permissions (%1) give its group no access").arg(mode);
     const QString group = failure.nodeGroupId == 0 || failure.nodeGroup.isEmpty()
                                   ? QStringLiteral("dialout")
                                   : failure.nodeGroup;
-    return QStringLiteral("Your user may not use %1, and joining a group would not help: %2. Ask "
-                          "the administrator for access, or add a udev rule that gives the port "
-                          "to the group %3 (your user must be in it), for example the line "
-                          "SUBSYSTEM==\"tty\", KERNEL==\"%4\", GROUP=\"%3\", MODE=\"0660\" in "
-                          "/etc/udev/rules.d/50-serial-port.rules, then unplug the adapter and "
-                          "plug it in again.")
+    return say(reader,
+               QT_TRANSLATE_NOOP(
+                       "PortOpenAdvice",
+                       "Your user may not use %1, and joining a group would not help: %2. Ask "
+                       "the administrator for access, or add a udev rule that gives the port "
+                       "to the group %3 (your user must be in it), for example the line "
+                       "SUBSYSTEM==\"tty\", KERNEL==\"%4\", GROUP=\"%3\", MODE=\"0660\" in "
+                       "/etc/udev/rules.d/50-serial-port.rules, then unplug the adapter and "
+                       "plug it in again."))
             .arg(device, why, group, failure.portName);
 }
 
-QString heldPortAdvice(const PortOpenFailure &failure, const QString &device)
+QString heldPortAdvice(const PortOpenFailure &failure, const QString &device, Reader reader)
 {
     const PortLockHolder &holder = failure.lockHolder;
     if (!holder.isFound()) {
         // The node would open: a lock file or an exclusive open refused it.
-        return QStringLiteral("Another program has %1 open, such as a modem manager or a "
-                              "braille display driver: close that program or stop its "
-                              "service, then connect again.")
+        return say(reader,
+                   QT_TRANSLATE_NOOP("PortOpenAdvice",
+                                     "Another program has %1 open, such as a modem manager or a "
+                                     "braille display driver: close that program or stop its "
+                                     "service, then connect again."))
                 .arg(device);
     }
     const QString process = holder.name.isEmpty() ? QString::number(holder.pid)
                                                   : QStringLiteral("%1 (%2)").arg(
                                                           QString::number(holder.pid), holder.name);
-    return QStringLiteral("%1 is held by process %2: close that program, then connect again.")
+    return say(reader, QT_TRANSLATE_NOOP(
+                               "PortOpenAdvice",
+                               "%1 is held by process %2: close that program, then connect again."))
             .arg(device, process);
 }
 } // namespace
@@ -62,40 +80,53 @@ QString text(const PortOpenFailure &failure, Reader reader)
     QString reason = failure.errorString.trimmed();
     while (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
-    QString line = QStringLiteral("Reason: ") + reason + QStringLiteral(". ");
+    QString line = say(reader, QT_TRANSLATE_NOOP("PortOpenAdvice", "Reason: %1. ")).arg(reason);
 
     switch (failure.error) {
     case QSerialPort::PermissionError:
         if (failure.nodeDenied && groupCannotGrantAccess(failure)) {
-            line += udevRuleAdvice(failure, device);
+            line += udevRuleAdvice(failure, device, reader);
         } else if (failure.nodeDenied && failure.groupJoinedAfterLogin) {
-            line += QStringLiteral("Your user is in the group \"%1\" that owns %2, but this "
-                                   "login began before it was added: log out and log in again.")
+            line += say(reader,
+                        QT_TRANSLATE_NOOP(
+                                "PortOpenAdvice",
+                                "Your user is in the group \"%1\" that owns %2, but this "
+                                "login began before it was added: log out and log in again."))
                             .arg(group, device);
         } else if (failure.nodeDenied) {
-            line += QStringLiteral("Your user may not use %2: add it to the group \"%1\" that "
-                                   "owns the port (sudo usermod -aG %1 $USER), then log out and "
-                                   "log in again.")
+            line += say(reader,
+                        QT_TRANSLATE_NOOP(
+                                "PortOpenAdvice",
+                                "Your user may not use %2: add it to the group \"%1\" that "
+                                "owns the port (sudo usermod -aG %1 $USER), then log out and "
+                                "log in again."))
                             .arg(group, device);
         } else {
-            line += heldPortAdvice(failure, device);
+            line += heldPortAdvice(failure, device, reader);
         }
         break;
     case QSerialPort::DeviceNotFoundError:
-        line += QStringLiteral("The port has gone: check the cable, then %1. On "
-                               "Debian and Ubuntu the braille display driver brltty often "
-                               "claims USB serial adapters and removes their port: remove it "
-                               "(sudo apt remove brltty) or disable its udev rules, then plug "
-                               "the adapter in again.")
-                        .arg(window ? QStringLiteral("press Refresh")
+        line += say(reader, QT_TRANSLATE_NOOP(
+                                    "PortOpenAdvice",
+                                    "The port has gone: check the cable, then %1. On "
+                                    "Debian and Ubuntu the braille display driver brltty often "
+                                    "claims USB serial adapters and removes their port: remove it "
+                                    "(sudo apt remove brltty) or disable its udev rules, then plug "
+                                    "the adapter in again."))
+                        .arg(window ? say(reader,
+                                          QT_TRANSLATE_NOOP("PortOpenAdvice", "press Refresh"))
                                     : QStringLiteral("list the ports again (torvanesc-cli "
                                                      "ports)"));
         break;
     case QSerialPort::OpenError:
-        line += QStringLiteral("The port is already open in this program.");
+        line += say(reader, QT_TRANSLATE_NOOP("PortOpenAdvice",
+                                              "The port is already open in this program."));
         break;
     default:
-        line += window ? QStringLiteral("Unplug the adapter, plug it in again and press Refresh.")
+        line += window ? say(reader,
+                             QT_TRANSLATE_NOOP(
+                                     "PortOpenAdvice",
+                                     "Unplug the adapter, plug it in again and press Refresh."))
                        : QStringLiteral("Check that it is a serial port (torvanesc-cli ports "
                                         "lists them); if it is, unplug the adapter, plug it in "
                                         "again and list the ports again.");
