@@ -17,6 +17,48 @@
     </message>
 </context>
 <context>
+    <name>DeviceManager</name>
+    <message>
+        <source>ESC settings write OK...</source>
+        <translation>ESC settings write OK...</translation>
+    </message>
+    <message>
+        <source>Gyro PID settings returned to defaults.</source>
+        <translation>Gyro PID settings returned to defaults.</translation>
+    </message>
+    <message>
+        <source>Gyro offsets calibrated...</source>
+        <translation>Gyro offsets calibrated...</translation>
+    </message>
+    <message>
+        <source>IMU axis auto-detect complete...</source>
+        <translation>IMU axis auto-detect complete...</translation>
+    </message>
+    <message>
+        <source>Gyro tracker reset...</source>
+        <translation>Gyro tracker reset...</translation>
+    </message>
+    <message>
+        <source>Possibly found an ESC, but it looks like its firmware (Version: %1) is incompatible with this version of the companion tool software. If this issue persists, try another version of this companion tool...</source>
+        <translation>Possibly found an ESC, but it looks like its firmware (Version: %1) is incompatible with this version of the companion tool software. If this issue persists, try another version of this companion tool...</translation>
+    </message>
+    <message>
+        <source>Device manager start...</source>
+        <translation>Device manager start...</translation>
+    </message>
+    <message>
+        <source>%1 answered too late: the ESC&apos;s settings came %2 s after the search had given up on it, and were not taken.</source>
+        <translation>%1 answered too late: the ESC&apos;s settings came %2 s after the search had given up on it, and were not taken.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog_motorInversion</name>
+    <message>
+        <source>Try again</source>
+        <translation>Try Again</translation>
+    </message>
+</context>
+<context>
     <name>FileMenus</name>
     <message>
         <source>File</source>
@@ -71,10 +113,6 @@
         <translation>1 setting</translation>
     </message>
     <message>
-        <source>%1 settings</source>
-        <translation>%1 settings</translation>
-    </message>
-    <message>
         <source>Applied %1 from %2, not yet written to the ESC</source>
         <translation>Applied %1 from %2, not yet written to the ESC</translation>
     </message>
@@ -119,6 +157,13 @@ Licensed under the GNU General Public License, version 3 or (at your option) any
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings</source>
+        <translation>
+            <numerusform>%n setting</numerusform>
+            <numerusform>%n settings</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -622,6 +667,507 @@ Licensed under the GNU General Public License, version 3 or (at your option) any
     <message>
         <source>SBUS normal (Futaba)</source>
         <translation>SBUS normal (Futaba)</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Connected to %1</translation>
+    </message>
+    <message>
+        <source>ESC found on %1</source>
+        <translation>ESC found on %1</translation>
+    </message>
+    <message>
+        <source>Nothing found on %1</source>
+        <translation>Nothing found on %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to %1</source>
+        <translation>Failed to connect to %1</translation>
+    </message>
+    <message>
+        <source>ESC on %1 has incompatible firmware (version %2)</source>
+        <translation>ESC on %1 has incompatible firmware (version %2)</translation>
+    </message>
+    <message>
+        <source>Keyboard driving: arrows drive, Space stops</source>
+        <translation>Keyboard driving: arrows drive, Space stops</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>forward</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>backward</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Keyboard driving: %1 at %2 %, Space stops</source>
+        <translation>Keyboard driving: %1 at %2 %, Space stops</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>Disconnected from %1</translation>
+    </message>
+    <message>
+        <source>Lost the ESC on %1: the adapter was unplugged, or its power failed. The tool connects again when it comes back.</source>
+        <translation>Lost the ESC on %1: the adapter was unplugged, or its power failed. The tool connects again when it comes back.</translation>
+    </message>
+    <message>
+        <source>%1 vanished while the tool searched for the ESC on it: the adapter was unplugged, or its power failed.</source>
+        <translation>%1 vanished while the tool searched for the ESC on it: the adapter was unplugged, or its power failed.</translation>
+    </message>
+    <message>
+        <source>No ESC connected</source>
+        <translation>No ESC connected</translation>
+    </message>
+    <message>
+        <source>No ESC is connected, so nothing was sent. Connect the ESC, then try again.</source>
+        <translation>No ESC is connected, so nothing was sent. Connect the ESC, then try again.</translation>
+    </message>
+    <message>
+        <source>Found the ESC again on %1: your changes are kept in the form, not yet written.</source>
+        <translation>Found the ESC again on %1: your changes are kept in the form, not yet written.</translation>
+    </message>
+    <message>
+        <source>The ESC and the form differ in: %1</source>
+        <translation>The ESC and the form differ in: %1</translation>
+    </message>
+    <message>
+        <source>The ESC changed %1; the form shows its new values</source>
+        <translation>The ESC changed %1; the form shows its new values</translation>
+    </message>
+    <message>
+        <source>, but keeps your unsaved changes to %1</source>
+        <translation>, but keeps your unsaved changes to %1</translation>
+    </message>
+    <message>
+        <source>, replacing your unsaved changes to %1</source>
+        <translation>, replacing your unsaved changes to %1</translation>
+    </message>
+    <message>
+        <source>The ESC reported %1 as %2, which the form cannot show; it is kept as the ESC sent it until you change it.</source>
+        <translation>The ESC reported %1 as %2, which the form cannot show; it is kept as the ESC sent it until you change it.</translation>
+    </message>
+    <message>
+        <source>Changes reverted: the form shows the ESC&apos;s settings.</source>
+        <translation>Changes reverted: the form shows the ESC&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>Compare with ESC</source>
+        <translation>Compare with ESC</translation>
+    </message>
+    <message>
+        <source>The form holds the ESC&apos;s settings: nothing is changed.</source>
+        <translation>The form holds the ESC&apos;s settings: nothing is changed.</translation>
+    </message>
+    <message>
+        <source>SBUS %1</source>
+        <translation>SBUS %1</translation>
+    </message>
+    <message>
+        <source>Select the PPM channel to use for forwards-backwards control:</source>
+        <translation>Select the PPM channel to use for forwards-backwards control:</translation>
+    </message>
+    <message>
+        <source>Select the PPM channel to use for left-right control:</source>
+        <translation>Select the PPM channel to use for left-right control:</translation>
+    </message>
+    <message>
+        <source>Select the PPM channel to use for Motor A control:</source>
+        <translation>Select the PPM channel to use for motor A control:</translation>
+    </message>
+    <message>
+        <source>Select the PPM channel to use for Motor B control:</source>
+        <translation>Select the PPM channel to use for motor B control:</translation>
+    </message>
+    <message>
+        <source>Select the SBUS channel to use for forwards-backwards control:</source>
+        <translation>Select the SBUS channel to use for forwards-backwards control:</translation>
+    </message>
+    <message>
+        <source>Select the SBUS channel to use for left-right control:</source>
+        <translation>Select the SBUS channel to use for left-right control:</translation>
+    </message>
+    <message>
+        <source>Select the SBUS channel to use for Motor A control:</source>
+        <translation>Select the SBUS channel to use for motor A control:</translation>
+    </message>
+    <message>
+        <source>Select the SBUS channel to use for Motor B control:</source>
+        <translation>Select the SBUS channel to use for motor B control:</translation>
+    </message>
+    <message>
+        <source>Forward/Back</source>
+        <translation>Forward/Back</translation>
+    </message>
+    <message>
+        <source>Motor A</source>
+        <translation>Motor A</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>Left/Right</translation>
+    </message>
+    <message>
+        <source>Motor B</source>
+        <translation>Motor B</translation>
+    </message>
+    <message>
+        <source>Aux output</source>
+        <translation>Aux output</translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation>Disarm</translation>
+    </message>
+    <message>
+        <source>IMU disable</source>
+        <translation>IMU disable</translation>
+    </message>
+    <message>
+        <source>Setup Wizard — Receiver (1 of 3)</source>
+        <translation>Setup Wizard — Receiver (1 of 3)</translation>
+    </message>
+    <message>
+        <source>Setup Wizard — Motors (2 of 3)</source>
+        <translation>Setup Wizard — Motors (2 of 3)</translation>
+    </message>
+    <message>
+        <source>Setup Wizard — IMU (3 of 3)</source>
+        <translation>Setup Wizard — IMU (3 of 3)</translation>
+    </message>
+    <message>
+        <source>Welcome to the Torvan Dual esc setup wizard!
+
+This wizard will guide you through setting up your ESC.</source>
+        <translation>Welcome to the Torvan Dual ESC setup wizard!
+
+This wizard will guide you through setting up your ESC.</translation>
+    </message>
+    <message>
+        <source>Would you like to configfure the reciever (RX) settings?</source>
+        <translation>Would you like to configure the receiver (RX) settings?</translation>
+    </message>
+    <message>
+        <source>Would you like to configfure the motors?</source>
+        <translation>Would you like to configure the motors?</translation>
+    </message>
+    <message>
+        <source>Would you like to configfure any IMU functions?</source>
+        <translation>Would you like to configure any IMU functions?</translation>
+    </message>
+    <message>
+        <source>Setup wizard cancelled.
+
+Put back the settings from before the wizard?</source>
+        <translation>Setup wizard cancelled.
+
+Put back the settings from before the wizard?</translation>
+    </message>
+    <message>
+        <source>The wizard has written some of its changes to the ESC: they are written back as they were.</source>
+        <translation>The wizard has written some of its changes to the ESC: they are written back as they were.</translation>
+    </message>
+    <message>
+        <source>The wizard&apos;s changes are only in the form: they are undone.</source>
+        <translation>The wizard&apos;s changes are only in the form: they are undone.</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Put Back</translation>
+    </message>
+    <message>
+        <source>Keep the changes</source>
+        <translation>Keep the Changes</translation>
+    </message>
+    <message>
+        <source>Setup wizard cancelled: the settings from before it are written back.</source>
+        <translation>Setup wizard cancelled: the settings from before it are written back.</translation>
+    </message>
+    <message>
+        <source>Setup wizard: no setting changed.</source>
+        <translation>Setup wizard: no setting changed.</translation>
+    </message>
+    <message>
+        <source>Setup wizard changed %1</source>
+        <translation>Setup wizard changed %1</translation>
+    </message>
+    <message>
+        <source>Setup wizard is complete!</source>
+        <translation>Setup wizard is complete!</translation>
+    </message>
+    <message>
+        <source>No setting changed.</source>
+        <translation>No setting changed.</translation>
+    </message>
+    <message>
+        <source>Changed on the ESC:</source>
+        <translation>Changed on the ESC:</translation>
+    </message>
+    <message>
+        <source>Channel %1 is already used for %2. Use it for %3 too?</source>
+        <translation>Channel %1 is already used for %2. Use it for %3 too?</translation>
+    </message>
+    <message>
+        <source>Choose again</source>
+        <translation>Choose Again</translation>
+    </message>
+    <message>
+        <source>Would you like to use an SBUS channel to disable the IMU functions?
+
+(An SBUS channel can be used to remotely disable the IMU functions)</source>
+        <translation>Would you like to use an SBUS channel to disable the IMU functions?
+
+(An SBUS channel can be used to remotely disable the IMU functions)</translation>
+    </message>
+    <message>
+        <source>Select the SBUS channel to remotely disable IMU functions:</source>
+        <translation>Select the SBUS channel to remotely disable IMU functions:</translation>
+    </message>
+    <message>
+        <source>Would you like to Use the built-in signal mixing?
+
+(Note: built in mixing is required if you want to use the IMU functions later)</source>
+        <translation>Would you like to use the built-in signal mixing?
+
+(Note: built-in mixing is required if you want to use the IMU functions later)</translation>
+    </message>
+    <message>
+        <source>Would you like to use the SBUS Aux-output function?
+
+(one SBUS channel can be chosen to output on the yellow wire
+to control a PPM device e.g. servo or brushless ESC)</source>
+        <translation>Would you like to use the SBUS aux output function?
+
+(One SBUS channel can be chosen to output on the yellow wire
+to control a PPM device, e.g. a servo or a brushless ESC)</translation>
+    </message>
+    <message>
+        <source>Select the SBUS channel to output on the yellow wire</source>
+        <translation>Select the SBUS channel to output on the yellow wire:</translation>
+    </message>
+    <message>
+        <source>Would you like to use the SBUS disarm function?
+
+(An SBUS channel can be used to remotely arm/disarm the drive &amp; aux device)</source>
+        <translation>Would you like to use the SBUS disarm function?
+
+(An SBUS channel can be used to remotely arm/disarm the drive &amp; aux device)</translation>
+    </message>
+    <message>
+        <source>Select the SBUS channel to use for arming / disarming:</source>
+        <translation>Select the SBUS channel to use for arming / disarming:</translation>
+    </message>
+    <message>
+        <source>What signal type are you using?</source>
+        <translation>What signal type are you using?</translation>
+    </message>
+    <message>
+        <source>First, place your robot on a cradle (so its wheels don&apos;t touch the ground). Make sure it is stable.</source>
+        <translation>First, place your robot on a cradle (so its wheels don&apos;t touch the ground). Make sure it is stable.</translation>
+    </message>
+    <message>
+        <source>What current limit would you like to use for your motors?
+<byte value="xd"/>Be sure to check an appropriate limit for your motors (especially if overvolting (above 4S)!</source>
+        <translation>What current limit would you like to use for your motors?
+Be sure to check an appropriate limit for your motors (especially if overvolting (above 4S))!</translation>
+    </message>
+    <message>
+        <source>Spin the wheels</source>
+        <translation>Spin the Wheels</translation>
+    </message>
+    <message>
+        <source>BEWARE: The robot is going to spin its wheels now. Both wheels should turn forward, please watch it closely...</source>
+        <translation>BEWARE: The robot is going to spin its wheels now. Both wheels should turn forward, please watch it closely...</translation>
+    </message>
+    <message>
+        <source>BEWARE: The robot is going to try and turn right now - the right motor should spin backwards and the left motor should spin forwards. 
+<byte value="xd"/> please watch it closely...</source>
+        <translation>BEWARE: The robot is going to try and turn right now - the right motor should spin backwards and the left motor should spin forwards.
+Please watch it closely...</translation>
+    </message>
+    <message>
+        <source>The wheels start to spin in a moment…</source>
+        <translation>The wheels start to spin in a moment…</translation>
+    </message>
+    <message>
+        <source>Did both motors spin forwards?</source>
+        <translation>Did both motors spin forwards?</translation>
+    </message>
+    <message>
+        <source>tick the motors that need to be inverted</source>
+        <translation>Tick the motors that need to be inverted</translation>
+    </message>
+    <message>
+        <source>Did the robot try to turn right (Right motor went backward, left motor went forward)?</source>
+        <translation>Did the robot try to turn right (right motor went backward, left motor went forward)?</translation>
+    </message>
+    <message>
+        <source>Swap left and right</source>
+        <translation>Swap Left and Right</translation>
+    </message>
+    <message>
+        <source>Left and right are swapped now: &quot;Swap Left/Right&quot; is on, so the left side drives from the right channel and the right side from the left.</source>
+        <translation>Left and right are swapped now: &quot;Swap Left/Right&quot; is on, so the left side drives from the right channel and the right side from the left.</translation>
+    </message>
+    <message>
+        <source>Left and right are back as they were: &quot;Swap Left/Right&quot; is off.</source>
+        <translation>Left and right are back as they were: &quot;Swap Left/Right&quot; is off.</translation>
+    </message>
+    <message>
+        <source>Ready to try again...</source>
+        <translation>Ready to try again...</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>To use the IMU, the ESC must be firmly mounted inside the robot (e.g. cable tied / clamped).
+
+You must have the ESC in its final position before starting this calibration.
+
+Do you want to continue?</source>
+        <translation>To use the IMU, the ESC must be firmly mounted inside the robot (e.g. cable tied / clamped).
+
+You must have the ESC in its final position before starting this calibration.
+
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Mixing is currently disabled, IMU settings will have no effect!</source>
+        <translation>Mixing is currently disabled, IMU settings will have no effect!</translation>
+    </message>
+    <message>
+        <source>The ESC will automatically calibrate its IMU. 
+
+First, place your robot on a cradle (so its wheels don&apos;t touch the ground). Make sure it is stable.
+
+The robot must be the right way up.</source>
+        <translation>The ESC will automatically calibrate its IMU.
+
+First, place your robot on a cradle (so its wheels don&apos;t touch the ground). Make sure it is stable.
+
+The robot must be the right way up.</translation>
+    </message>
+    <message>
+        <source>Waiting for the ESC to detect its IMU axes…</source>
+        <translation>Waiting for the ESC to detect its IMU axes…</translation>
+    </message>
+    <message>
+        <source>ERROR unable to auto-calibrate IMU axis. Wizard will now exit...</source>
+        <translation>Error: unable to auto-calibrate the IMU axis. The wizard will now exit...</translation>
+    </message>
+    <message>
+        <source>Waiting for the ESC to calibrate its IMU…</source>
+        <translation>Waiting for the ESC to calibrate its IMU…</translation>
+    </message>
+    <message>
+        <source>ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit...</source>
+        <translation>Error: unable to auto-calibrate the gyro offset. The wizard will now exit...</translation>
+    </message>
+    <message>
+        <source>Would you like to use the auto invert?
+
+(The esc will detect if the robot is upside down and automatically reverse the controls)</source>
+        <translation>Would you like to use auto-invert?
+
+(The ESC will detect if the robot is upside down and automatically reverse the controls)</translation>
+    </message>
+    <message>
+        <source>Would you like to use the gyroscope?
+
+(the ESC will use data from the IMU to automatically adjust the speed of left &amp; right motors
+
+this can significantly improve drivability)</source>
+        <translation>Would you like to use the gyroscope?
+
+(The ESC will use data from the IMU to automatically adjust the speed of the left &amp; right motors.
+
+This can significantly improve drivability.)</translation>
+    </message>
+    <message>
+        <source>Would you like to set the default gyroscope PID parameters?
+
+(The gyro-stabilisation uses a PID algorithm, if unsure click yes)</source>
+        <translation>Would you like to set the default gyroscope PID parameters?
+
+(The gyro-stabilisation uses a PID algorithm, if unsure click yes)</translation>
+    </message>
+    <message>
+        <source>Waiting for the ESC to set its gyro PID defaults…</source>
+        <translation>Waiting for the ESC to set its gyro PID defaults…</translation>
+    </message>
+    <message>
+        <source>ERROR unable set gyro PID defaults. 
+
+Recommend resetting these manually!
+
+Wizard will now exit...</source>
+        <translation>Error: unable to set the gyro PID defaults.
+
+Resetting them manually is recommended!
+
+The wizard will now exit...</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenAdvice</name>
+    <message>
+        <source>it belongs to the group &quot;root&quot;</source>
+        <translation>it belongs to the group &quot;root&quot;</translation>
+    </message>
+    <message>
+        <source>Your user may not use %1, and joining a group would not help: %2. Ask the administrator for access, or add a udev rule that gives the port to the group %3 (your user must be in it), for example the line SUBSYSTEM==&quot;tty&quot;, KERNEL==&quot;%4&quot;, GROUP=&quot;%3&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial-port.rules, then unplug the adapter and plug it in again.</source>
+        <translation>Your user may not use %1, and joining a group would not help: %2. Ask the administrator for access, or add a udev rule that gives the port to the group %3 (your user must be in it), for example the line SUBSYSTEM==&quot;tty&quot;, KERNEL==&quot;%4&quot;, GROUP=&quot;%3&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial-port.rules, then unplug the adapter and plug it in again.</translation>
+    </message>
+    <message>
+        <source>Another program has %1 open, such as a modem manager or a braille display driver: close that program or stop its service, then connect again.</source>
+        <translation>Another program has %1 open, such as a modem manager or a braille display driver: close that program or stop its service, then connect again.</translation>
+    </message>
+    <message>
+        <source>%1 is held by process %2: close that program, then connect again.</source>
+        <translation>%1 is held by process %2: close that program, then connect again.</translation>
+    </message>
+    <message>
+        <source>Reason: %1. </source>
+        <translation>Reason: %1. </translation>
+    </message>
+    <message>
+        <source>Your user is in the group &quot;%1&quot; that owns %2, but this login began before it was added: log out and log in again.</source>
+        <translation>Your user is in the group &quot;%1&quot; that owns %2, but this login began before it was added: log out and log in again.</translation>
+    </message>
+    <message>
+        <source>Your user may not use %2: add it to the group &quot;%1&quot; that owns the port (sudo usermod -aG %1 $USER), then log out and log in again.</source>
+        <translation>Your user may not use %2: add it to the group &quot;%1&quot; that owns the port (sudo usermod -aG %1 $USER), then log out and log in again.</translation>
+    </message>
+    <message>
+        <source>The port has gone: check the cable, then %1. On Debian and Ubuntu the braille display driver brltty often claims USB serial adapters and removes their port: remove it (sudo apt remove brltty) or disable its udev rules, then plug the adapter in again.</source>
+        <translation>The port has gone: check the cable, then %1. On Debian and Ubuntu the braille display driver brltty often claims USB serial adapters and removes their port: remove it (sudo apt remove brltty) or disable its udev rules, then plug the adapter in again.</translation>
+    </message>
+    <message>
+        <source>press Refresh</source>
+        <translation>press Refresh</translation>
+    </message>
+    <message>
+        <source>The port is already open in this program.</source>
+        <translation>The port is already open in this program.</translation>
+    </message>
+    <message>
+        <source>Unplug the adapter, plug it in again and press Refresh.</source>
+        <translation>Unplug the adapter, plug it in again and press Refresh.</translation>
     </message>
 </context>
 <context>

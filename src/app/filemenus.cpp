@@ -192,8 +192,10 @@ void FileMenus::loadSettingsFromFile()
     w.applyEdit([&](SettingsRecord &record) {
         SettingsState::copyFields(loaded.record, chosen, record);
     });
+    // One setting keeps a text of its own; the others take the language's
+    // plural forms.
     const QString count = chosen.size() == 1 ? tr("1 setting")
-                                             : tr("%1 settings").arg(chosen.size());
+                                             : tr("%n settings", nullptr, int(chosen.size()));
     w.consoleLog(tr("Applied %1 from %2, not yet written to the ESC")
                          .arg(count, QDir::toNativeSeparators(path)));
 }

@@ -53,18 +53,19 @@ void MainWindow::updateDriveBanner()
         driveBanner->hide();
         return;
     }
-    QString text = QStringLiteral("Keyboard driving: arrows drive, Space stops");
+    QString text = tr("Keyboard driving: arrows drive, Space stops");
     if (moving) {
         QStringList directions;
         if (forwardBackward != 0.0f)
-            directions.append(forwardBackward > 0 ? QStringLiteral("forward")
-                                                  : QStringLiteral("backward"));
+            directions.append(forwardBackward > 0 ? tr("forward") : tr("backward"));
         if (leftRight != 0.0f)
-            directions.append(leftRight > 0 ? QStringLiteral("right") : QStringLiteral("left"));
+            directions.append(leftRight > 0 ? tr("right") : tr("left"));
+        // Both directions as one phrase, so that a language may order them.
+        const QString direction = directions.size() == 2
+                                          ? tr("%1 and %2").arg(directions.at(0), directions.at(1))
+                                          : directions.constFirst();
         const float speed = std::max(std::abs(forwardBackward), std::abs(leftRight));
-        text = QStringLiteral("Keyboard driving: %1 at %2 %, Space stops")
-                       .arg(directions.join(QStringLiteral(" and ")))
-                       .arg(double(speed));
+        text = tr("Keyboard driving: %1 at %2 %, Space stops").arg(direction).arg(double(speed));
     }
     driveBanner->setText(text);
     driveBanner->show();

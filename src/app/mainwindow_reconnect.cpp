@@ -24,10 +24,10 @@ void MainWindow::onPortLost()
         onTriedPortLost(port, attemptRan);
         return;
     }
-    ui->label_serialPortStatus->setText(QStringLiteral("Disconnected from ") + port);
-    consoleLog(QStringLiteral("Lost the ESC on ") + port
-               + QStringLiteral(": the adapter was unplugged, or its power failed. The tool "
-                                "connects again when it comes back."));
+    ui->label_serialPortStatus->setText(tr("Disconnected from %1").arg(port));
+    consoleLog(tr("Lost the ESC on %1: the adapter was unplugged, or its power failed. The tool "
+                  "connects again when it comes back.")
+                       .arg(port));
     if (closeState == CloseState::Open) {
         reconnectOpenFailures = 0;
         reconnectWatch.start(deviceManager.currentPort());
@@ -41,7 +41,7 @@ void MainWindow::onTriedPortLost(const QString &port, bool attemptRan)
 {
     if (reconnecting.exchange(false)) {
         keepEditsOnFind.store(false);
-        ui->label_serialPortStatus->setText(QStringLiteral("Disconnected from ") + port);
+        ui->label_serialPortStatus->setText(tr("Disconnected from %1").arg(port));
         if (closeState == CloseState::Open)
             reconnectWatch.start(deviceManager.currentPort());
         return;
@@ -49,10 +49,10 @@ void MainWindow::onTriedPortLost(const QString &port, bool attemptRan)
     if (!attemptRan)
         return;
     // Ended as an attempt that found nothing ends.
-    ui->label_serialPortStatus->setText(QStringLiteral("Failed to connect to ") + port);
-    consoleLog(port
-               + QStringLiteral(" vanished while the tool searched for the ESC on it: the adapter "
-                                "was unplugged, or its power failed."));
+    ui->label_serialPortStatus->setText(tr("Failed to connect to %1").arg(port));
+    consoleLog(tr("%1 vanished while the tool searched for the ESC on it: the adapter was "
+                  "unplugged, or its power failed.")
+                       .arg(port));
     ui->deviceProperties->hide();
     ui->widget_toolbarControls->hide();
 }
@@ -83,8 +83,7 @@ void MainWindow::reconnectFoundNothing()
     if (connectTicks.load() != 0)
         return; // the user has started an attempt of their own meanwhile
     deviceManager.closePort();
-    ui->label_serialPortStatus->setText(QStringLiteral("Disconnected from ")
-                                        + deviceManager.portName());
+    ui->label_serialPortStatus->setText(tr("Disconnected from %1").arg(deviceManager.portName()));
     reconnectOpenFailures = 0;
     if (closeState == CloseState::Open)
         reconnectWatch.resume();
@@ -101,9 +100,9 @@ bool MainWindow::refuseWhenDisconnected()
 {
     if (deviceManager.isPortOpen())
         return false;
-    QMessageBox::question(this, QStringLiteral("No ESC connected"),
-                          QStringLiteral("No ESC is connected, so nothing was sent. Connect the "
-                                         "ESC, then try again."),
+    QMessageBox::question(this, tr("No ESC connected"),
+                          tr("No ESC is connected, so nothing was sent. Connect the "
+                             "ESC, then try again."),
                           QMessageBox::StandardButtons(QMessageBox::Ok));
     return true;
 }

@@ -93,16 +93,17 @@ void MainWindow::takeRecordFromEsc(Arrival arrival)
     }
     loadSettingsFields();
     if (arrival == Arrival::Reconnect && received.hadEdits) {
-        consoleLog(QStringLiteral("Found the ESC again on ") + deviceManager.portName()
-                   + QStringLiteral(": your changes are kept in the form, not yet written."));
+        consoleLog(tr("Found the ESC again on %1: your changes are kept in the form, not yet "
+                      "written.")
+                           .arg(deviceManager.portName()));
         QStringList differing;
         {
             const QMutexLocker locker(&settingsMutex);
             differing = settingsState.changedFields();
         }
         if (!differing.isEmpty())
-            consoleLog(QStringLiteral("The ESC and the form differ in: ")
-                       + differing.join(QStringLiteral(", ")));
+            consoleLog(tr("The ESC and the form differ in: %1")
+                               .arg(differing.join(QStringLiteral(", "))));
     }
     reportReceived(received, arrival == Arrival::Connect);
 }
@@ -114,14 +115,15 @@ void MainWindow::reportReceived(const SettingsState::Received &received, bool co
     QStringList changed = received.changedByEsc;
     changed.removeAll(QStringLiteral("FirmwareVersion"));
     if (!connect && !changed.isEmpty()) {
-        QString line = QStringLiteral("The ESC changed ") + changed.join(QStringLiteral(", "))
-                       + QStringLiteral("; the form shows its new values");
+        const QString comma = QStringLiteral(", ");
+        QString line =
+                tr("The ESC changed %1; the form shows its new values").arg(changed.join(comma));
         if (!received.editsKept.isEmpty())
-            line += QStringLiteral(", but keeps your unsaved changes to ")
-                    + received.editsKept.join(QStringLiteral(", "));
+            line += tr(", but keeps your unsaved changes to %1")
+                            .arg(received.editsKept.join(comma));
         if (!received.editsReplaced.isEmpty())
-            line += QStringLiteral(", replacing your unsaved changes to ")
-                    + received.editsReplaced.join(QStringLiteral(", "));
+            line += tr(", replacing your unsaved changes to %1")
+                            .arg(received.editsReplaced.join(comma));
         consoleLog(line + QLatin1Char('.'));
     }
     const SettingsRecord esc = knownEscRecord();
@@ -140,8 +142,8 @@ void MainWindow::reportUnshowableValues(const SettingsRecord &record, const QStr
         const SettingsFormFields::FormField *formField = SettingsFormFields::find(field);
         if (!formField || formShowsExactly(*formField, record))
             continue;
-        consoleLog(QStringLiteral("The ESC reported %1 as %2, which the form cannot show; it is "
-                                  "kept as the ESC sent it until you change it.")
+        consoleLog(tr("The ESC reported %1 as %2, which the form cannot show; it is "
+                      "kept as the ESC sent it until you change it.")
                            .arg(field, SettingsFormFields::numberText(SettingsFormFields::value(
                                                record, formField->field))));
     }
@@ -168,7 +170,7 @@ void MainWindow::revertAllChanges()
         settingsState.discardEdits();
     }
     loadSettingsFields();
-    consoleLog(QStringLiteral("Changes reverted: the form shows the ESC's settings."));
+    consoleLog(tr("Changes reverted: the form shows the ESC's settings."));
 }
 
 // The form against the ESC, in the dialog that compares a file with the
@@ -180,11 +182,10 @@ void MainWindow::compareWithEsc()
         const QMutexLocker locker(&settingsMutex);
         differences = SettingsComparison::differences(settingsState.esc(), settingsState.working());
     }
-    const QString title = QStringLiteral("Compare with ESC");
+    const QString title = tr("Compare with ESC");
     if (differences.isEmpty()) {
         QMessageBox::information(this, title,
-                                 QStringLiteral("The form holds the ESC's settings: nothing is "
-                                                "changed."));
+                                 tr("The form holds the ESC's settings: nothing is changed."));
         return;
     }
     SettingsLoadDialog dialog(differences, SettingsLoadDialog::Texts::compareWithEsc(), this);

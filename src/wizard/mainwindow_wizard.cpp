@@ -12,6 +12,7 @@
 #include "waitprogress.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,14 +34,15 @@ std::uint8_t flagByte(bool on)
 
 QStringList ppmChannels()
 {
-    return { QStringLiteral("PPM 1 (White)"), QStringLiteral("PPM 2 (Yellow)") };
+    return { QCoreApplication::translate("MainWindow", "PPM 1 (White)"),
+             QCoreApplication::translate("MainWindow", "PPM 2 (Yellow)") };
 }
 
 QStringList sbusChannels()
 {
     QStringList channels;
     for (int channel = 1; channel <= 16; ++channel)
-        channels.append(QStringLiteral("SBUS ") + QString::number(channel));
+        channels.append(QCoreApplication::translate("MainWindow", "SBUS %1").arg(channel));
     return channels;
 }
 
@@ -49,16 +51,26 @@ QStringList sbusChannels()
 QStringList channelLabels(bool ppm, bool mixing)
 {
     if (ppm && mixing)
-        return { QStringLiteral("Select the PPM channel to use for forwards-backwards control:"),
-                 QStringLiteral("Select the PPM channel to use for left-right control:") };
+        return { QCoreApplication::translate(
+                         "MainWindow",
+                         "Select the PPM channel to use for forwards-backwards control:"),
+                 QCoreApplication::translate(
+                         "MainWindow", "Select the PPM channel to use for left-right control:") };
     if (ppm)
-        return { QStringLiteral("Select the PPM channel to use for Motor A control:"),
-                 QStringLiteral("Select the PPM channel to use for Motor B control:") };
+        return { QCoreApplication::translate("MainWindow",
+                                             "Select the PPM channel to use for Motor A control:"),
+                 QCoreApplication::translate(
+                         "MainWindow", "Select the PPM channel to use for Motor B control:") };
     if (mixing)
-        return { QStringLiteral("Select the SBUS channel to use for forwards-backwards control:"),
-                 QStringLiteral("Select the SBUS channel to use for left-right control:") };
-    return { QStringLiteral("Select the SBUS channel to use for Motor A control:"),
-             QStringLiteral("Select the SBUS channel to use for Motor B control:") };
+        return { QCoreApplication::translate(
+                         "MainWindow",
+                         "Select the SBUS channel to use for forwards-backwards control:"),
+                 QCoreApplication::translate(
+                         "MainWindow", "Select the SBUS channel to use for left-right control:") };
+    return { QCoreApplication::translate("MainWindow",
+                                         "Select the SBUS channel to use for Motor A control:"),
+             QCoreApplication::translate("MainWindow",
+                                         "Select the SBUS channel to use for Motor B control:") };
 }
 
 } // namespace
@@ -66,8 +78,8 @@ QStringList channelLabels(bool ppm, bool mixing)
 // The channels the receiver stage assigns, in the order it asks for them.
 QList<MainWindow::ChannelJob> MainWindow::channelJobs(bool ppm, bool mixing)
 {
-    const QString first = mixing ? QStringLiteral("Forward/Back") : QStringLiteral("Motor A");
-    const QString second = mixing ? QStringLiteral("Left/Right") : QStringLiteral("Motor B");
+    const QString first = mixing ? tr("Forward/Back") : tr("Motor A");
+    const QString second = mixing ? tr("Left/Right") : tr("Motor B");
     if (ppm)
         return { { { &SettingsRecord::ControlSource1Ppm, &SettingsRecord::setControlSource1Ppm },
                    first },
@@ -77,11 +89,11 @@ QList<MainWindow::ChannelJob> MainWindow::channelJobs(bool ppm, bool mixing)
         { { &SettingsRecord::ControlSource1Sbus, &SettingsRecord::setControlSource1Sbus }, first },
         { { &SettingsRecord::ControlSource2Sbus, &SettingsRecord::setControlSource2Sbus }, second },
         { { &SettingsRecord::AuxOutControlSource, &SettingsRecord::setAuxOutControlSource },
-          QStringLiteral("Aux output") },
+          tr("Aux output") },
         { { &SettingsRecord::DisarmControlSource, &SettingsRecord::setDisarmControlSource },
-          QStringLiteral("Disarm") },
+          tr("Disarm") },
         { { &SettingsRecord::IMUDisableControlSource, &SettingsRecord::setIMUDisableControlSource },
-          QStringLiteral("IMU disable") },
+          tr("IMU disable") },
     };
 }
 
@@ -122,15 +134,15 @@ QString MainWindow::wizardTitle() const
 {
     switch (wizardRun.stage) {
     case WizardStage::Receiver:
-        return QStringLiteral("Setup Wizard \u2014 Receiver (1 of 3)");
+        return tr("Setup Wizard \u2014 Receiver (1 of 3)");
     case WizardStage::Motors:
-        return QStringLiteral("Setup Wizard \u2014 Motors (2 of 3)");
+        return tr("Setup Wizard \u2014 Motors (2 of 3)");
     case WizardStage::Imu:
-        return QStringLiteral("Setup Wizard \u2014 IMU (3 of 3)");
+        return tr("Setup Wizard \u2014 IMU (3 of 3)");
     case WizardStage::Start:
         break;
     }
-    return QStringLiteral("Setup Wizard");
+    return tr("Setup Wizard");
 }
 
 // Every question of the wizard has Cancel beside its answers. noText names
@@ -213,22 +225,21 @@ void MainWindow::on_pushButton_setupWizard_clicked()
 
 void MainWindow::runSetupWizard()
 {
-    if (!confirm(QStringLiteral("Welcome to the Torvan Dual esc setup wizard!\n\nThis wizard "
-                                "will guide you through setting up your ESC.")))
+    if (!confirm(tr("Welcome to the Torvan Dual esc setup wizard!\n\nThis wizard "
+                    "will guide you through setting up your ESC.")))
         return;
     const SettingsRecord before = knownEscRecord();
 
     wizardRun.stage = WizardStage::Receiver;
-    const auto receiver =
-            askYesNo(QStringLiteral("Would you like to configfure the reciever (RX) settings?"));
+    const auto receiver = askYesNo(tr("Would you like to configfure the reciever (RX) settings?"));
     if (!receiver || (*receiver && !runReceiverStage()))
         return;
     wizardRun.stage = WizardStage::Motors;
-    const auto motors = askYesNo(QStringLiteral("Would you like to configfure the motors?"));
+    const auto motors = askYesNo(tr("Would you like to configfure the motors?"));
     if (!motors || (*motors && !runMotorStage()))
         return;
     wizardRun.stage = WizardStage::Imu;
-    const auto imu = askYesNo(QStringLiteral("Would you like to configfure any IMU functions?"));
+    const auto imu = askYesNo(tr("Would you like to configfure any IMU functions?"));
     if (!imu || (*imu && !runImuStage()))
         return;
     wizardRun.stage = WizardStage::Start;
@@ -283,8 +294,8 @@ void MainWindow::summariseWizard(const SettingsRecord &before)
         consoleLog(tr("Setup wizard changed %1").arg(line));
     if (closing())
         return;
-    QMessageBox box(QMessageBox::Question, wizardTitle(),
-                    QStringLiteral("Setup wizard is complete!"), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Question, wizardTitle(), tr("Setup wizard is complete!"),
+                    QMessageBox::Ok, this);
     box.setInformativeText(lines.isEmpty() ? tr("No setting changed.")
                                            : tr("Changed on the ESC:") + QLatin1Char('\n')
                                                      + lines.join(QLatin1Char('\n')));
@@ -381,13 +392,12 @@ bool MainWindow::offerImuDisableChannel()
     if (wizardRun.imuDisableAsked)
         return true;
     wizardRun.imuDisableAsked = true;
-    return offerSbusFunction(
-            QStringLiteral("Would you like to use an SBUS channel to disable the IMU "
-                           "functions?\n\n(An SBUS channel can be used to remotely disable "
-                           "the IMU functions)"),
-            QStringLiteral("Select the SBUS channel to remotely disable IMU functions:"),
-            { &SettingsRecord::IMUDisableControlSource,
-              &SettingsRecord::setIMUDisableControlSource });
+    return offerSbusFunction(tr("Would you like to use an SBUS channel to disable the IMU "
+                                "functions?\n\n(An SBUS channel can be used to remotely disable "
+                                "the IMU functions)"),
+                             tr("Select the SBUS channel to remotely disable IMU functions:"),
+                             { &SettingsRecord::IMUDisableControlSource,
+                               &SettingsRecord::setIMUDisableControlSource });
 }
 
 // Receiver stage
@@ -403,9 +413,9 @@ bool MainWindow::runReceiverStage()
     if (!chooseSignalType())
         return false;
 
-    const auto mixing = askYesNo(
-            QStringLiteral("Would you like to Use the built-in signal mixing?\n\n(Note: built in "
-                           "mixing is required if you want to use the IMU functions later)"));
+    const auto mixing =
+            askYesNo(tr("Would you like to Use the built-in signal mixing?\n\n(Note: built in "
+                        "mixing is required if you want to use the IMU functions later)"));
     if (!mixing)
         return false;
     editSettings([&](SettingsRecord &s) { s.setEnableMixing(flagByte(*mixing)); });
@@ -429,20 +439,18 @@ bool MainWindow::runReceiverStage()
                                 &SettingsRecord::setControlSource2Sbus }))
             return false;
 
-        if (!offerSbusFunction(
-                    QStringLiteral("Would you like to use the SBUS Aux-output function?\n\n(one "
-                                   "SBUS channel can be chosen to output on the yellow wire\nto "
-                                   "control a PPM device e.g. servo or brushless ESC)"),
-                    QStringLiteral("Select the SBUS channel to output on the yellow wire"),
-                    { &SettingsRecord::AuxOutControlSource,
-                      &SettingsRecord::setAuxOutControlSource })
-            || !offerSbusFunction(
-                    QStringLiteral("Would you like to use the SBUS disarm function?\n\n(An SBUS "
-                                   "channel can be used to remotely arm/disarm the drive & aux "
-                                   "device)"),
-                    QStringLiteral("Select the SBUS channel to use for arming / disarming:"),
-                    { &SettingsRecord::DisarmControlSource,
-                      &SettingsRecord::setDisarmControlSource })
+        if (!offerSbusFunction(tr("Would you like to use the SBUS Aux-output function?\n\n(one "
+                                  "SBUS channel can be chosen to output on the yellow wire\nto "
+                                  "control a PPM device e.g. servo or brushless ESC)"),
+                               tr("Select the SBUS channel to output on the yellow wire"),
+                               { &SettingsRecord::AuxOutControlSource,
+                                 &SettingsRecord::setAuxOutControlSource })
+            || !offerSbusFunction(tr("Would you like to use the SBUS disarm function?\n\n(An SBUS "
+                                     "channel can be used to remotely arm/disarm the drive & aux "
+                                     "device)"),
+                                  tr("Select the SBUS channel to use for arming / disarming:"),
+                                  { &SettingsRecord::DisarmControlSource,
+                                    &SettingsRecord::setDisarmControlSource })
             || !offerImuDisableChannel())
             return false;
     }
@@ -462,7 +470,7 @@ bool MainWindow::chooseSignalType()
         return false;
     QMessageBox box;
     box.setWindowTitle(wizardTitle());
-    box.setText(QStringLiteral("What signal type are you using?"));
+    box.setText(tr("What signal type are you using?"));
     const QAbstractButton *modes[] = {
         box.addButton(tr("PPM (standard Servo)"), QMessageBox::ActionRole),
         box.addButton(tr("SBUS inverted (FrSky)"), QMessageBox::ActionRole),
@@ -486,17 +494,17 @@ bool MainWindow::chooseSignalType()
 
 bool MainWindow::runMotorStage()
 {
-    if (!confirm(QStringLiteral("First, place your robot on a cradle (so its wheels don't touch "
-                                "the ground). Make sure it is stable.")))
+    if (!confirm(tr("First, place your robot on a cradle (so its wheels don't touch "
+                    "the ground). Make sure it is stable.")))
         return false;
 
     { // the dialog is gone before the write
-        Dialog_SpinBox limit(
-                wizardTitle(),
-                QStringLiteral("What current limit would you like to use for your motors?\n\rBe "
-                               "sure to check an appropriate limit for your motors (especially "
-                               "if overvolting (above 4S)!"),
-                settingsSnapshot().motorACurrent(), MotorCurrentMinimum, MotorCurrentMaximum, 1);
+        Dialog_SpinBox limit(wizardTitle(),
+                             tr("What current limit would you like to use for your motors?\n\rBe "
+                                "sure to check an appropriate limit for your motors (especially "
+                                "if overvolting (above 4S)!"),
+                             settingsSnapshot().motorACurrent(), MotorCurrentMinimum,
+                             MotorCurrentMaximum, 1);
         if (!wizardDialogAccepted(limit.exec()))
             return false;
         const float current = float(limit.value());
@@ -509,8 +517,8 @@ bool MainWindow::runMotorStage()
         return false;
 
     const QString spin = tr("Spin the wheels");
-    if (!confirm(QStringLiteral("BEWARE: The robot is going to spin its wheels now. Both wheels "
-                                "should turn forward, please watch it closely..."),
+    if (!confirm(tr("BEWARE: The robot is going to spin its wheels now. Both wheels "
+                    "should turn forward, please watch it closely..."),
                  spin, true)
         || !runForwardTest())
         return false;
@@ -521,9 +529,9 @@ bool MainWindow::runMotorStage()
     if (!wizardWritePoint())
         return false;
 
-    if (!confirm(QStringLiteral("BEWARE: The robot is going to try and turn right now - the right "
-                                "motor should spin backwards and the left motor should spin "
-                                "forwards. \n\r please watch it closely..."),
+    if (!confirm(tr("BEWARE: The robot is going to try and turn right now - the right "
+                    "motor should spin backwards and the left motor should spin "
+                    "forwards. \n\r please watch it closely..."),
                  spin, true)
         || !runTurnTest())
         return false;
@@ -554,7 +562,7 @@ bool MainWindow::runForwardTest()
         if (wizardStopped())
             return false;
         deviceManager.sendDrive(MotorTestDrive, 0.0f);
-        const auto forward = askYesNo(QStringLiteral("Did both motors spin forwards?"));
+        const auto forward = askYesNo(tr("Did both motors spin forwards?"));
         deviceManager.sendStopIfDriving(); // answered: the wheels have been watched
         if (!forward)
             return false;
@@ -563,8 +571,8 @@ bool MainWindow::runForwardTest()
 
         const SettingsRecord current = settingsSnapshot();
         Dialog_motorInversion inversion(
-                wizardTitle(), QStringLiteral("tick the motors that need to be inverted"),
-                { QStringLiteral("Motor A Invert"), QStringLiteral("Motor B Invert") },
+                wizardTitle(), tr("tick the motors that need to be inverted"),
+                { tr("Motor A Invert"), tr("Motor B Invert") },
                 { current.motorAInvert() != 0, current.motorBInvert() != 0 });
         if (!wizardDialogAccepted(inversion.exec()))
             return false;
@@ -590,10 +598,10 @@ bool MainWindow::runTurnTest()
         if (wizardStopped())
             return false;
         deviceManager.sendDrive(0.0f, MotorTestDrive);
-        const auto turned = askYesNo(
-                QStringLiteral("Did the robot try to turn right (Right motor went backward, left "
-                               "motor went forward)?"),
-                tr("Swap left and right"));
+        const auto turned =
+                askYesNo(tr("Did the robot try to turn right (Right motor went backward, left "
+                            "motor went forward)?"),
+                         tr("Swap left and right"));
         deviceManager.sendStopIfDriving();
         if (!turned)
             return false;
@@ -609,7 +617,7 @@ bool MainWindow::runTurnTest()
                              "left "
                              "side drives from the right channel and the right side from the left.")
                         : tr("Left and right are back as they were: \"Swap Left/Right\" is off.");
-        if (!confirm(swapped + QStringLiteral("\n\n") + QStringLiteral("Ready to try again..."),
+        if (!confirm(swapped + QStringLiteral("\n\n") + tr("Ready to try again..."),
                      tr("Try again")))
             return false;
     }
@@ -620,11 +628,10 @@ bool MainWindow::runTurnTest()
 
 bool MainWindow::runImuStage()
 {
-    const auto mounted =
-            askYesNo(QStringLiteral("To use the IMU, the ESC must be firmly mounted inside the "
-                                    "robot (e.g. cable tied / clamped).\n\nYou must have the ESC "
-                                    "in its final position before starting this "
-                                    "calibration.\n\nDo you want to continue?"));
+    const auto mounted = askYesNo(tr("To use the IMU, the ESC must be firmly mounted inside the "
+                                     "robot (e.g. cable tied / clamped).\n\nYou must have the ESC "
+                                     "in its final position before starting this "
+                                     "calibration.\n\nDo you want to continue?"));
     if (!mounted || (*mounted && !runImuSetup()))
         return false;
     return wizardWritePoint();
@@ -635,66 +642,63 @@ bool MainWindow::runImuStage()
 bool MainWindow::runImuSetup()
 {
     if (settingsSnapshot().EnableMixing() == 0
-        && !confirm(
-                QStringLiteral("Mixing is currently disabled, IMU settings will have no effect!")))
+        && !confirm(tr("Mixing is currently disabled, IMU settings will have no effect!")))
         return false;
-    if (!confirm(QStringLiteral("The ESC will automatically calibrate its IMU. \n\nFirst, place "
-                                "your robot on a cradle (so its wheels don't touch the ground). "
-                                "Make sure it is stable.\n\nThe robot must be the right way up.")))
+    if (!confirm(tr("The ESC will automatically calibrate its IMU. \n\nFirst, place "
+                    "your robot on a cradle (so its wheels don't touch the ground). "
+                    "Make sure it is stable.\n\nThe robot must be the right way up.")))
         return false;
 
     // The detection changes the ESC's axes: read them back, so the later
     // writes carry them and not the old ones.
     if (!commandWithRetries(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending,
                             tr("Waiting for the ESC to detect its IMU axes\u2026"))) {
-        notice(QStringLiteral("ERROR unable to auto-calibrate IMU axis. Wizard will now exit..."));
+        notice(tr("ERROR unable to auto-calibrate IMU axis. Wizard will now exit..."));
         return false;
     }
     // Without the detected axes the next write would put the old ones back.
-    if (!takeCommandResult(ReadBack::Merge, false, QStringLiteral("Autoset IMU axis")))
+    if (!takeCommandResult(ReadBack::Merge, false, tr("Autoset IMU axis")))
         return false;
     if (!commandWithRetries(PacketFrame::CalibrateGyroOffsets, deviceManager.calibrationPending,
                             tr("Waiting for the ESC to calibrate its IMU\u2026"))) {
-        notice(QStringLiteral(
-                "ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit..."));
+        notice(tr("ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit..."));
         return false;
     }
 
-    const auto autoInvert = askYesNo(
-            QStringLiteral("Would you like to use the auto invert?\n\n(The esc will detect if the "
-                           "robot is upside down and automatically reverse the controls)"));
+    const auto autoInvert =
+            askYesNo(tr("Would you like to use the auto invert?\n\n(The esc will detect if the "
+                        "robot is upside down and automatically reverse the controls)"));
     if (!autoInvert)
         return false;
     editSettings([&](SettingsRecord &s) { s.setEnableAutoInvert(flagByte(*autoInvert)); });
     if (!wizardWritePoint())
         return false;
 
-    const auto gyro = askYesNo(
-            QStringLiteral("Would you like to use the gyroscope?\n\n(the ESC will use data "
-                           "from the IMU to automatically adjust the speed of left & right "
-                           "motors\n\nthis can significantly improve drivability)"));
+    const auto gyro = askYesNo(tr("Would you like to use the gyroscope?\n\n(the ESC will use data "
+                                  "from the IMU to automatically adjust the speed of left & right "
+                                  "motors\n\nthis can significantly improve drivability)"));
     if (!gyro)
         return false;
     if (*gyro) {
         editSettings([](SettingsRecord &s) { s.setEnableGyro(1); });
         if (!wizardWritePoint())
             return false;
-        const auto pidDefaults = askYesNo(
-                QStringLiteral("Would you like to set the default gyroscope PID "
-                               "parameters?\n\n(The gyro-stabilisation uses a PID algorithm, "
-                               "if unsure click yes)"));
+        const auto pidDefaults =
+                askYesNo(tr("Would you like to set the default gyroscope PID "
+                            "parameters?\n\n(The gyro-stabilisation uses a PID algorithm, "
+                            "if unsure click yes)"));
         if (!pidDefaults)
             return false;
         if (*pidDefaults) {
             if (!commandWithRetries(PacketFrame::RestoreGyroPidDefaults,
                                     deviceManager.gyroDefaultsPending,
                                     tr("Waiting for the ESC to set its gyro PID defaults\u2026"))) {
-                notice(QStringLiteral("ERROR unable set gyro PID defaults. \n\nRecommend "
-                                      "resetting these manually!\n\nWizard will now exit..."));
+                notice(tr("ERROR unable set gyro PID defaults. \n\nRecommend "
+                          "resetting these manually!\n\nWizard will now exit..."));
                 return false;
             }
             // The restored gains, or the wizard ends before writing the old ones.
-            if (!takeCommandResult(ReadBack::Merge, false, QStringLiteral("Set PID defaults")))
+            if (!takeCommandResult(ReadBack::Merge, false, tr("Set PID defaults")))
                 return false;
         }
         editSettings([](SettingsRecord &s) { s.setEnableGyro(1); });
