@@ -95,6 +95,8 @@ private slots:
     void lookupInstalls();
     void windowTexts_data();
     void windowTexts();
+    void wizardTexts_data();
+    void wizardTexts();
     void aboutNamesLanguage_data();
     void aboutNamesLanguage();
     void qtCatalogueFollows();
@@ -213,6 +215,45 @@ void tst_Translations::windowTexts()
         QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(QStringLiteral("\n"))));
     else
         QVERIFY(!misspelt.isEmpty()); // the source texts, typos and all
+}
+
+void tst_Translations::wizardTexts_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("welcome");
+    QTest::addColumn<QString>("receiverQuestion");
+
+    const QString guide =
+            QStringLiteral("\n\nThis wizard will guide you through setting up your ESC.");
+    QTest::newRow("en-US") << QStringList { "en-US" }
+                           << QStringLiteral("Welcome to the Torvan Dual ESC setup wizard!") + guide
+                           << QStringLiteral(
+                                      "Would you like to configure the receiver (RX) settings?");
+    QTest::newRow("C") << QStringList { "C" }
+                       << QStringLiteral("Welcome to the Torvan Dual esc setup wizard!") + guide
+                       << QStringLiteral(
+                                  "Would you like to configfure the reciever (RX) settings?");
+}
+
+// The wizard's first boxes, up to the Cancel of its first question.
+void tst_Translations::wizardTexts()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, welcome);
+    QFETCH(QString, receiverQuestion);
+
+    InstalledTranslation translation(uiLanguages);
+    MainWindow window(MainWindow::SettingsBuild::AtOnce);
+    MainWindowProbe probe(window);
+    ModalAnswerer answerer;
+    answerer.clickButton(QMessageBox::Ok);
+    answerer.clickButton(QMessageBox::Cancel);
+    probe.ui().pushButton_setupWizard->click();
+    QCOMPARE(answerer.unanswered(), 0);
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(answerer.seen().at(0).text, welcome);
+    QCOMPARE(answerer.seen().at(1).text, receiverQuestion);
+    QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Setup Wizard \u2014 Receiver (1 of 3)"));
 }
 
 void tst_Translations::aboutNamesLanguage_data()
