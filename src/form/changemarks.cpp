@@ -85,11 +85,13 @@ void ChangeMarks::show(const SettingsRecord &esc, const SettingsRecord &working)
             const SettingsFormFields::FormField *formField = SettingsFormFields::find(field);
             if (!formField || SettingsComparison::sameValue(*formField, esc, working))
                 continue;
-            const QString value = SettingsFormFields::displayText(*formField, esc);
+            const auto language = SettingsFormFields::Language::Translated;
+            const QString value = SettingsFormFields::displayText(*formField, esc, language);
             // A list that edits two fields names which one the ESC holds.
-            lines.append(mark.fields.size() > 1
-                                 ? tr("ESC: %1 (%2)").arg(value, QLatin1String(formField->label))
-                                 : tr("ESC: %1").arg(value));
+            lines.append(mark.fields.size() > 1 ? tr("ESC: %1 (%2)")
+                                                          .arg(value, SettingsFormFields::labelText(
+                                                                              *formField, language))
+                                                : tr("ESC: %1").arg(value));
         }
         setMarked(mark, !lines.isEmpty(), lines.join(QLatin1Char('\n')));
     }

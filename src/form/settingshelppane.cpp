@@ -18,10 +18,13 @@ const FormField *formFieldOf(const FormFieldWidgets::Entry &entry)
     return SettingsFormFields::find(QString::fromLatin1(entry.field));
 }
 
+// The pane shows the settings' texts in the user's language.
+constexpr SettingsFormFields::Language Shown = SettingsFormFields::Language::Translated;
+
 QString labelText(const FormField &formField, const QLabel *label)
 {
     const QString shown = label ? label->text() : QString();
-    return shown.isEmpty() ? QString::fromUtf8(formField.label) : shown;
+    return shown.isEmpty() ? SettingsFormFields::labelText(formField, Shown) : shown;
 }
 
 } // namespace
@@ -57,9 +60,9 @@ void SettingsHelpPane::follow(QWidget *settingsWindow)
 QString SettingsHelpPane::whatsThis(const FormField &formField)
 {
     return QStringLiteral("<p><b>%1</b></p><p>%2</p><p>%3</p>")
-            .arg(QString::fromUtf8(formField.label).toHtmlEscaped(),
-                 QString::fromUtf8(formField.help).toHtmlEscaped(),
-                 SettingsFormFields::rangeText(formField).toHtmlEscaped());
+            .arg(SettingsFormFields::labelText(formField, Shown).toHtmlEscaped(),
+                 SettingsFormFields::helpText(formField, Shown).toHtmlEscaped(),
+                 SettingsFormFields::rangeText(formField, Shown).toHtmlEscaped());
 }
 
 bool SettingsHelpPane::eventFilter(QObject *watched, QEvent *event)
@@ -125,16 +128,16 @@ void SettingsHelpPane::show(const FormField &formField, const QWidget *widget)
     const FormFieldWidgets::Entry *entry = FormFieldWidgets::forField(field);
     const QLabel *label = entry && window ? FormFieldWidgets::label(window, *entry)
                                           : qobject_cast<const QLabel *>(widget);
-    const QString now = hooks.escRecord
-                                ? SettingsFormFields::displayText(formField, hooks.escRecord())
-                                : QString();
+    const QString now =
+            hooks.escRecord ? SettingsFormFields::displayText(formField, hooks.escRecord(), Shown)
+                            : QString();
     const QString atConnect = hooks.escRecordAtConnect ? SettingsFormFields::displayText(
-                                      formField, hooks.escRecordAtConnect())
+                                      formField, hooks.escRecordAtConnect(), Shown)
                                                        : QString();
     line->setText(tr("<b>%1</b> %2<br>Choices: %3 \u00b7 The ESC holds: %4 \u00b7 Held when "
                      "connected: %5")
                           .arg(labelText(formField, label).toHtmlEscaped(),
-                               QString::fromUtf8(formField.help).toHtmlEscaped(),
-                               SettingsFormFields::rangeText(formField).toHtmlEscaped(),
+                               SettingsFormFields::helpText(formField, Shown).toHtmlEscaped(),
+                               SettingsFormFields::rangeText(formField, Shown).toHtmlEscaped(),
                                now.toHtmlEscaped(), atConnect.toHtmlEscaped()));
 }

@@ -180,7 +180,8 @@ void MainWindow::compareWithEsc()
     QList<SettingsDifference> differences;
     {
         const QMutexLocker locker(&settingsMutex);
-        differences = SettingsComparison::differences(settingsState.esc(), settingsState.working());
+        differences = SettingsComparison::differences(settingsState.esc(), settingsState.working(),
+                                                      SettingsFormFields::Language::Translated);
     }
     const QString title = tr("Compare with ESC");
     if (differences.isEmpty()) {

@@ -26,19 +26,21 @@ bool sameByMeaning(const SettingsRecord &a, const SettingsRecord &b)
     return a.FirmwareVersion() == b.FirmwareVersion();
 }
 
-QList<SettingsDifference> differences(const SettingsRecord &before, const SettingsRecord &after)
+QList<SettingsDifference> differences(const SettingsRecord &before, const SettingsRecord &after,
+                                      SettingsFormFields::Language language)
 {
     QList<SettingsDifference> found;
     for (const SettingsFormFields::FormField &formField : SettingsFormFields::all) {
         if (sameValue(formField, before, after))
             continue;
-        found.append({ QLatin1String(formField.field.name), QLatin1String(formField.label),
-                       SettingsFormFields::displayText(formField, before),
-                       SettingsFormFields::displayText(formField, after) });
+        found.append({ QLatin1String(formField.field.name),
+                       SettingsFormFields::labelText(formField, language),
+                       SettingsFormFields::displayText(formField, before, language),
+                       SettingsFormFields::displayText(formField, after, language) });
     }
     if (before.FirmwareVersion() != after.FirmwareVersion()) {
         found.append({ QStringLiteral("FirmwareVersion"),
-                       SettingsFormFields::firmwareVersionLabel(), before.FirmwareVersion(),
+                       SettingsFormFields::firmwareVersionLabel(language), before.FirmwareVersion(),
                        after.FirmwareVersion() });
     }
     return found;

@@ -22,7 +22,10 @@ namespace SettingsComparison {
 // Every field whose value differs, in the record's order, the firmware
 // version last. Flags compare by meaning (1 and 2 are both on); everything
 // else compares exactly, floats bit for bit.
-QList<SettingsDifference> differences(const SettingsRecord &before, const SettingsRecord &after);
+// The labels and values are in the language given (see SettingsFormFields).
+QList<SettingsDifference> differences(
+        const SettingsRecord &before, const SettingsRecord &after,
+        SettingsFormFields::Language language = SettingsFormFields::Language::AsWritten);
 
 // Whether the field holds the same value in both, by the rule above.
 bool sameValue(const SettingsFormFields::FormField &formField, const SettingsRecord &a,

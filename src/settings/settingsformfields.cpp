@@ -1,5 +1,6 @@
 #include "settingsformfields.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QtEndian>
 
@@ -38,119 +39,219 @@ constexpr double U32Max = 4294967295.0;
 // an axis number selects are the ESC's business: the help names none of
 // them, and points to Reset Defaults or Set PID defaults instead.
 constexpr Row rows[] = {
-    { "EnableMixing", "Enable Mixing", Kind::Flag, 0, 1, 1, 0, true,
-      "The ESC mixes the two control channels itself: channel 1 becomes the forward-backward "
-      "command and channel 2 the left-right command. With mixing off, channel 1 drives motor "
-      "A and channel 2 motor B. Auto-invert, the gyro and Swap Left/Right need Enable Mixing." },
-    { "EnableButton", "EnableButton", Kind::Flag, 0, 1, 1, 0, false,
-      "A flag the window offers no control for. The tool returns it to the ESC unchanged." },
-    { "EnableGyro", "Enable Gryroscope", Kind::Flag, 0, 1, 1, 0, true,
-      "Turns the gyro stabilisation controller on or off. Needs Enable Mixing. The gyroscope "
-      "settings under it can be changed only while it is on." },
-    { "EnableAutoInvert", "Enable auto-invert", Kind::Flag, 0, 1, 1, 0, true,
-      "The ESC detects that the robot is upside down and reverses the controls. Needs Enable "
-      "Mixing. Accelerometer Axis and Auto-invert delay set it up." },
-    { "ReceiverMode", "Reciever Mode:", Kind::ReceiverMode, 0, 2, 1, 0, true,
-      "The protocol of the receiver wired to the ESC. PPM takes two channels, on the white "
-      "and the yellow wire; the SBUS modes take up to 16 channels on the white wire, with an "
-      "inverted or a normal signal. The channel-source lists offer the channels of the chosen "
-      "protocol." },
-    { "ControlSource2Sbus", "Left-Right Control Source (SBUS)", Kind::SbusSource, 0, 16, 1, 0, true,
-      "The SBUS channel that gives control channel 2: the left-right command with Enable "
-      "Mixing on, motor B with it off. SBUS modes only; PPM mode keeps a choice of its own." },
-    { "ControlSource1Sbus", "Forward-Backward Control Source (SBUS)", Kind::SbusSource, 0, 16, 1, 0,
+    { "EnableMixing", QT_TRANSLATE_NOOP("SettingsFields", "Enable Mixing"), Kind::Flag, 0, 1, 1, 0,
       true,
-      "The SBUS channel that gives control channel 1: the forward-backward command with "
-      "Enable Mixing on, motor A with it off. SBUS modes only; PPM mode keeps a choice of its "
-      "own." },
-    { "ControlSource2Ppm", "Left-Right Control Source (PPM)", Kind::PpmSource, 0, 1, 1, 0, true,
-      "The PPM input that gives control channel 2: PPM 1 on the white wire or PPM 2 on the "
-      "yellow wire. It is the left-right command with Enable Mixing on, motor B with it off. "
-      "PPM mode only; the SBUS modes keep a choice of their own." },
-    { "ControlSource1Ppm", "Forward-Backward Control Source (PPM)", Kind::PpmSource, 0, 1, 1, 0,
+      QT_TRANSLATE_NOOP("SettingsFields", "The ESC mixes the two control channels itself: channel "
+                                          "1 becomes the forward-backward "
+                                          "command and channel 2 the left-right command. With "
+                                          "mixing off, channel 1 drives motor "
+                                          "A and channel 2 motor B. Auto-invert, the gyro and Swap "
+                                          "Left/Right need Enable Mixing.") },
+    { "EnableButton", QT_TRANSLATE_NOOP("SettingsFields", "EnableButton"), Kind::Flag, 0, 1, 1, 0,
+      false,
+      QT_TRANSLATE_NOOP("SettingsFields", "A flag the window offers no control for. The tool "
+                                          "returns it to the ESC unchanged.") },
+    { "EnableGyro", QT_TRANSLATE_NOOP("SettingsFields", "Enable Gryroscope"), Kind::Flag, 0, 1, 1,
+      0, true,
+      QT_TRANSLATE_NOOP("SettingsFields",
+                        "Turns the gyro stabilisation controller on or off. Needs Enable Mixing. "
+                        "The gyroscope "
+                        "settings under it can be changed only while it is on.") },
+    { "EnableAutoInvert", QT_TRANSLATE_NOOP("SettingsFields", "Enable auto-invert"), Kind::Flag, 0,
+      1, 1, 0, true,
+      QT_TRANSLATE_NOOP("SettingsFields",
+                        "The ESC detects that the robot is upside down and reverses the controls. "
+                        "Needs Enable "
+                        "Mixing. Accelerometer Axis and Auto-invert delay set it up.") },
+    { "ReceiverMode", QT_TRANSLATE_NOOP("SettingsFields", "Reciever Mode:"), Kind::ReceiverMode, 0,
+      2, 1, 0, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The protocol of the receiver wired to the ESC. PPM takes two channels, on the white "
+              "and the yellow wire; the SBUS modes take up to 16 channels on the white wire, with "
+              "an "
+              "inverted or a normal signal. The channel-source lists offer the channels of the "
+              "chosen "
+              "protocol.") },
+    { "ControlSource2Sbus", QT_TRANSLATE_NOOP("SettingsFields", "Left-Right Control Source (SBUS)"),
+      Kind::SbusSource, 0, 16, 1, 0, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The SBUS channel that gives control channel 2: the left-right command with Enable "
+              "Mixing on, motor B with it off. SBUS modes only; PPM mode keeps a choice of its "
+              "own.") },
+    { "ControlSource1Sbus",
+      QT_TRANSLATE_NOOP("SettingsFields", "Forward-Backward Control Source (SBUS)"),
+      Kind::SbusSource, 0, 16, 1, 0, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The SBUS channel that gives control channel 1: the forward-backward command with "
+              "Enable Mixing on, motor A with it off. SBUS modes only; PPM mode keeps a choice of "
+              "its "
+              "own.") },
+    { "ControlSource2Ppm", QT_TRANSLATE_NOOP("SettingsFields", "Left-Right Control Source (PPM)"),
+      Kind::PpmSource, 0, 1, 1, 0, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The PPM input that gives control channel 2: PPM 1 on the white wire or PPM 2 on the "
+              "yellow wire. It is the left-right command with Enable Mixing on, motor B with it "
+              "off. "
+              "PPM mode only; the SBUS modes keep a choice of their own.") },
+    { "ControlSource1Ppm",
+      QT_TRANSLATE_NOOP("SettingsFields", "Forward-Backward Control Source (PPM)"), Kind::PpmSource,
+      0, 1, 1, 0, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The PPM input that gives control channel 1: PPM 1 on the white wire or PPM 2 on the "
+              "yellow wire. It is the forward-backward command with Enable Mixing on, motor A with "
+              "it "
+              "off. PPM mode only; the SBUS modes keep a choice of their own.") },
+    { "Control2Invert", QT_TRANSLATE_NOOP("SettingsFields", "Lef-Right Control Source Invert"),
+      Kind::Flag, 0, 1, 1, 0, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "Reverses control channel 2: the left-right command with "
+                                          "Enable Mixing on, motor B with "
+                                          "it off.") },
+    { "Control1Invert", QT_TRANSLATE_NOOP("SettingsFields", "Forward-Backward Invert"), Kind::Flag,
+      0, 1, 1, 0, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "Reverses control channel 1: the forward-backward "
+                                          "command with Enable Mixing on, motor "
+                                          "A with it off.") },
+    { "AuxOutControlSource", QT_TRANSLATE_NOOP("SettingsFields", "Aux Output Control Source"),
+      Kind::SbusSource, 0, 16, 1, 0, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The SBUS channel that the ESC puts out as PPM on the yellow wire, for a servo for "
+              "example. SBUS modes only. Disable turns the output off.") },
+    { "DisarmControlSource", QT_TRANSLATE_NOOP("SettingsFields", "Robot Disarm Control Source"),
+      Kind::SbusSource, 0, 16, 1, 0, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The SBUS channel that arms and disarms the ESC. SBUS modes only. Disable leaves no "
+              "channel to disarm it.") },
+    { "IMUDisableControlSource", QT_TRANSLATE_NOOP("SettingsFields", "IMU Disable Control Source"),
+      Kind::SbusSource, 0, 16, 1, 0, true,
+      QT_TRANSLATE_NOOP("SettingsFields",
+                        "The SBUS channel that switches the IMU features, auto-invert and the "
+                        "gyro, on and off. "
+                        "SBUS modes only. Disable leaves no channel to switch them.") },
+    { "AccelAxis", QT_TRANSLATE_NOOP("SettingsFields", "Accelerometer Axis"), Kind::Whole, 0, 2, 1,
+      0, true,
+      QT_TRANSLATE_NOOP("SettingsFields",
+                        "The accelerometer axis, 0, 1 or 2, on which the ESC detects that the "
+                        "robot is upside "
+                        "down, for auto-invert. Autoset IMU axis lets the ESC find it.") },
+    { "GyroAxis", QT_TRANSLATE_NOOP("SettingsFields", "Gyro Axis"), Kind::Whole, 0, 2, 1, 0, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "The IMU axis, 0, 1 or 2, whose gyro reading the "
+                                          "stabilisation controller uses. Autoset "
+                                          "IMU axis lets the ESC find it. Needs the gyro on.") },
+    { "Opaque16", QT_TRANSLATE_NOOP("SettingsFields", "Opaque16"), Kind::Opaque, 0, U8Max, 1, 0,
+      false,
+      QT_TRANSLATE_NOOP("SettingsFields", "A byte whose meaning the tool does not know. It is "
+                                          "returned to the ESC unchanged.") },
+    { "GyroInvert", QT_TRANSLATE_NOOP("SettingsFields", "Gyro Invert"), Kind::Flag, 0, 1, 1, 0,
       true,
-      "The PPM input that gives control channel 1: PPM 1 on the white wire or PPM 2 on the "
-      "yellow wire. It is the forward-backward command with Enable Mixing on, motor A with it "
-      "off. PPM mode only; the SBUS modes keep a choice of their own." },
-    { "Control2Invert", "Lef-Right Control Source Invert", Kind::Flag, 0, 1, 1, 0, true,
-      "Reverses control channel 2: the left-right command with Enable Mixing on, motor B with "
-      "it off." },
-    { "Control1Invert", "Forward-Backward Invert", Kind::Flag, 0, 1, 1, 0, true,
-      "Reverses control channel 1: the forward-backward command with Enable Mixing on, motor "
-      "A with it off." },
-    { "AuxOutControlSource", "Aux Output Control Source", Kind::SbusSource, 0, 16, 1, 0, true,
-      "The SBUS channel that the ESC puts out as PPM on the yellow wire, for a servo for "
-      "example. SBUS modes only. Disable turns the output off." },
-    { "DisarmControlSource", "Robot Disarm Control Source", Kind::SbusSource, 0, 16, 1, 0, true,
-      "The SBUS channel that arms and disarms the ESC. SBUS modes only. Disable leaves no "
-      "channel to disarm it." },
-    { "IMUDisableControlSource", "IMU Disable Control Source", Kind::SbusSource, 0, 16, 1, 0, true,
-      "The SBUS channel that switches the IMU features, auto-invert and the gyro, on and off. "
-      "SBUS modes only. Disable leaves no channel to switch them." },
-    { "AccelAxis", "Accelerometer Axis", Kind::Whole, 0, 2, 1, 0, true,
-      "The accelerometer axis, 0, 1 or 2, on which the ESC detects that the robot is upside "
-      "down, for auto-invert. Autoset IMU axis lets the ESC find it." },
-    { "GyroAxis", "Gyro Axis", Kind::Whole, 0, 2, 1, 0, true,
-      "The IMU axis, 0, 1 or 2, whose gyro reading the stabilisation controller uses. Autoset "
-      "IMU axis lets the ESC find it. Needs the gyro on." },
-    { "Opaque16", "Opaque16", Kind::Opaque, 0, U8Max, 1, 0, false,
-      "A byte whose meaning the tool does not know. It is returned to the ESC unchanged." },
-    { "GyroInvert", "Gyro Invert", Kind::Flag, 0, 1, 1, 0, true,
-      "Inverts the gyro reading. Change it if the robot spins out of control with the gyro "
-      "on. Needs the gyro on." },
-    { "Opaque18", "Opaque18", Kind::Opaque, 0, U32Max, 1, 0, false,
-      "Four bytes whose meaning the tool does not know. They are returned to the ESC "
-      "unchanged." },
-    { "autoInvertDelay", "Auto-invert delay", Kind::Decimal, 0.001, 1.0, 0.01, 3, true,
-      "The delay of auto-invert: 1 is the longest, the smallest value the shortest. Used only "
-      "with Enable auto-invert on." },
-    { "PIDK", "PID K", Kind::Decimal, 0, 1.0, 0.0002, 4, true,
-      "The proportional gain of the gyro stabilisation controller. Needs the gyro on. Set PID "
-      "defaults restores the ESC's own gains." },
-    { "PIDI", "PID I", Kind::Decimal, 0, 1.0, 0.0002, 4, true,
-      "The integral gain of the gyro stabilisation controller; PID I Limit bounds its windup. "
-      "Needs the gyro on. Set PID defaults restores the ESC's own gains." },
-    { "PIDD", "PID D", Kind::Decimal, 0, 1.0, 0.0002, 4, true,
-      "The derivative gain of the gyro stabilisation controller. Needs the gyro on. Set PID "
-      "defaults restores the ESC's own gains." },
-    { "PIDILim", "PID I Limit", Kind::Decimal, 0, 1000, 1, 0, true,
-      "The integral windup limit of the gyro stabilisation controller. Needs the gyro on. "
-      "Reset Defaults restores the ESC's own value." },
-    { "motorACurrent", "Motor A Current", Kind::Decimal, 0, 10.0, 0.5, 1, true,
-      "The current limit of motor A. Reset Defaults restores the ESC's own value." },
-    { "motorBCurrent", "Motor B Current", Kind::Decimal, 0, 10.0, 0.5, 1, true,
-      "The current limit of motor B. Reset Defaults restores the ESC's own value." },
-    { "TempThrottleStart", "Temperature Throttle Start", Kind::Whole, 30, 100, 1, 0, true,
-      "The temperature at which the ESC starts reducing its current output. Above it, "
-      "Temperature Throttle Rate sets how fast the maximum current falls." },
-    { "TempThrottleRate", "Temperature Throttle Rate", Kind::Decimal, 0, 4.0, 0.1, 2, true,
-      "The rate at which the ESC reduces its maximum current once it is above the Temperature "
-      "Throttle Start." },
-    { "TempEstGain", "Temperature Estimation Gain", Kind::Whole, 100, 300, 1, 0, true,
-      "The gain the ESC uses to estimate the temperature of its driver. Change it only for a "
-      "reason; Reset Defaults restores the ESC's own value." },
-    { "BeepVolume", "Beep Volume", Kind::Whole, 0, 100, 10, 0, true,
-      "The volume of the ESC's beeps." },
-    { "Deadzone", "Deadzone", Kind::Whole, 0, 99, 1, 0, true,
-      "The size of the deadzone of the control channels: how far a channel may move from its "
-      "centre before the ESC responds." },
-    { "GyroSensitivity", "Steering Sensitvity", Kind::Decimal, 1.0, 50.0, 0.1, 1, true,
-      "The turning sensitivity modifier of the gyro stabilisation controller. Needs the gyro "
-      "on." },
-    { "motorAInvert", "Motor A Invert", Kind::Flag, 0, 1, 1, 0, true,
-      "Reverses the direction of motor A, for a motor that turns the wrong way." },
-    { "motorBInvert", "Motor B Invert", Kind::Flag, 0, 1, 1, 0, true,
-      "Reverses the direction of motor B, for a motor that turns the wrong way." },
-    { "swapLR", "Swap Left/Right", Kind::Flag, 0, 1, 1, 0, true,
-      "Swaps which channels drive the left and the right side. Needs Enable Mixing." },
-    { "IMUSampleRate", "IMU Sample Rate", Kind::Whole, 100, 500, 10, 0, true,
-      "The sample rate of the ESC's IMU. Change it only for a reason; Reset Defaults restores "
-      "the ESC's own value." },
-    { "Opaque71", "Opaque71", Kind::Opaque, 0, U8Max, 1, 0, false,
-      "A byte whose meaning the tool does not know. It is returned to the ESC unchanged." },
-    { "EscType", "ESC Type:", Kind::Whole, 0, U8Max, 1, 0, false,
-      "The model and record format of the connected ESC, as it reports them. The tool works "
-      "only with type 2, shown as TorvanESC Dual V2; it never changes this byte." },
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "Inverts the gyro reading. Change it if the robot spins out of control with the gyro "
+              "on. Needs the gyro on.") },
+    { "Opaque18", QT_TRANSLATE_NOOP("SettingsFields", "Opaque18"), Kind::Opaque, 0, U32Max, 1, 0,
+      false,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "Four bytes whose meaning the tool does not know. They are returned to the ESC "
+              "unchanged.") },
+    { "autoInvertDelay", QT_TRANSLATE_NOOP("SettingsFields", "Auto-invert delay"), Kind::Decimal,
+      0.001, 1.0, 0.01, 3, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "The delay of auto-invert: 1 is the longest, the "
+                                          "smallest value the shortest. Used only "
+                                          "with Enable auto-invert on.") },
+    { "PIDK", QT_TRANSLATE_NOOP("SettingsFields", "PID K"), Kind::Decimal, 0, 1.0, 0.0002, 4, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "The proportional gain of the gyro stabilisation "
+                                          "controller. Needs the gyro on. Set PID "
+                                          "defaults restores the ESC's own gains.") },
+    { "PIDI", QT_TRANSLATE_NOOP("SettingsFields", "PID I"), Kind::Decimal, 0, 1.0, 0.0002, 4, true,
+      QT_TRANSLATE_NOOP("SettingsFields",
+                        "The integral gain of the gyro stabilisation controller; PID I Limit "
+                        "bounds its windup. "
+                        "Needs the gyro on. Set PID defaults restores the ESC's own gains.") },
+    { "PIDD", QT_TRANSLATE_NOOP("SettingsFields", "PID D"), Kind::Decimal, 0, 1.0, 0.0002, 4, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "The derivative gain of the gyro stabilisation "
+                                          "controller. Needs the gyro on. Set PID "
+                                          "defaults restores the ESC's own gains.") },
+    { "PIDILim", QT_TRANSLATE_NOOP("SettingsFields", "PID I Limit"), Kind::Decimal, 0, 1000, 1, 0,
+      true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The integral windup limit of the gyro stabilisation controller. Needs the gyro on. "
+              "Reset Defaults restores the ESC's own value.") },
+    { "motorACurrent", QT_TRANSLATE_NOOP("SettingsFields", "Motor A Current"), Kind::Decimal, 0,
+      10.0, 0.5, 1, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The current limit of motor A. Reset Defaults restores the ESC's own value.") },
+    { "motorBCurrent", QT_TRANSLATE_NOOP("SettingsFields", "Motor B Current"), Kind::Decimal, 0,
+      10.0, 0.5, 1, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The current limit of motor B. Reset Defaults restores the ESC's own value.") },
+    { "TempThrottleStart", QT_TRANSLATE_NOOP("SettingsFields", "Temperature Throttle Start"),
+      Kind::Whole, 30, 100, 1, 0, true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The temperature at which the ESC starts reducing its current output. Above it, "
+              "Temperature Throttle Rate sets how fast the maximum current falls.") },
+    { "TempThrottleRate", QT_TRANSLATE_NOOP("SettingsFields", "Temperature Throttle Rate"),
+      Kind::Decimal, 0, 4.0, 0.1, 2, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "The rate at which the ESC reduces its maximum current "
+                                          "once it is above the Temperature "
+                                          "Throttle Start.") },
+    { "TempEstGain", QT_TRANSLATE_NOOP("SettingsFields", "Temperature Estimation Gain"),
+      Kind::Whole, 100, 300, 1, 0, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "The gain the ESC uses to estimate the temperature of "
+                                          "its driver. Change it only for a "
+                                          "reason; Reset Defaults restores the ESC's own value.") },
+    { "BeepVolume", QT_TRANSLATE_NOOP("SettingsFields", "Beep Volume"), Kind::Whole, 0, 100, 10, 0,
+      true, QT_TRANSLATE_NOOP("SettingsFields", "The volume of the ESC's beeps.") },
+    { "Deadzone", QT_TRANSLATE_NOOP("SettingsFields", "Deadzone"), Kind::Whole, 0, 99, 1, 0, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "The size of the deadzone of the control channels: how "
+                                          "far a channel may move from its "
+                                          "centre before the ESC responds.") },
+    { "GyroSensitivity", QT_TRANSLATE_NOOP("SettingsFields", "Steering Sensitvity"), Kind::Decimal,
+      1.0, 50.0, 0.1, 1, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "The turning sensitivity modifier of the gyro "
+                                          "stabilisation controller. Needs the gyro "
+                                          "on.") },
+    { "motorAInvert", QT_TRANSLATE_NOOP("SettingsFields", "Motor A Invert"), Kind::Flag, 0, 1, 1, 0,
+      true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "Reverses the direction of motor A, for a motor that turns the wrong way.") },
+    { "motorBInvert", QT_TRANSLATE_NOOP("SettingsFields", "Motor B Invert"), Kind::Flag, 0, 1, 1, 0,
+      true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "Reverses the direction of motor B, for a motor that turns the wrong way.") },
+    { "swapLR", QT_TRANSLATE_NOOP("SettingsFields", "Swap Left/Right"), Kind::Flag, 0, 1, 1, 0,
+      true,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "Swaps which channels drive the left and the right side. Needs Enable Mixing.") },
+    { "IMUSampleRate", QT_TRANSLATE_NOOP("SettingsFields", "IMU Sample Rate"), Kind::Whole, 100,
+      500, 10, 0, true,
+      QT_TRANSLATE_NOOP("SettingsFields", "The sample rate of the ESC's IMU. Change it only for a "
+                                          "reason; Reset Defaults restores "
+                                          "the ESC's own value.") },
+    { "Opaque71", QT_TRANSLATE_NOOP("SettingsFields", "Opaque71"), Kind::Opaque, 0, U8Max, 1, 0,
+      false,
+      QT_TRANSLATE_NOOP("SettingsFields", "A byte whose meaning the tool does not know. It is "
+                                          "returned to the ESC unchanged.") },
+    { "EscType", QT_TRANSLATE_NOOP("SettingsFields", "ESC Type:"), Kind::Whole, 0, U8Max, 1, 0,
+      false,
+      QT_TRANSLATE_NOOP(
+              "SettingsFields",
+              "The model and record format of the connected ESC, as it reports them. The tool "
+              "works "
+              "only with type 2, shown as TorvanESC Dual V2; it never changes this byte.") },
 };
 
 constexpr bool sameText(const char *a, const char *b)
@@ -256,9 +357,27 @@ const FormField *find(QStringView name)
     return nullptr;
 }
 
-QString firmwareVersionLabel()
+namespace {
+QString translated(const char *text, Language language)
 {
-    return QStringLiteral("Firmware Version:");
+    return language == Language::Translated ? QCoreApplication::translate("SettingsFields", text)
+                                            : QString::fromUtf8(text);
+}
+} // namespace
+
+QString labelText(const FormField &formField, Language language)
+{
+    return translated(formField.label, language);
+}
+
+QString helpText(const FormField &formField, Language language)
+{
+    return translated(formField.help, language);
+}
+
+QString firmwareVersionLabel(Language language)
+{
+    return translated(QT_TRANSLATE_NOOP("SettingsFields", "Firmware Version:"), language);
 }
 
 bool isList(Kind kind)
@@ -266,27 +385,31 @@ bool isList(Kind kind)
     return kind == Kind::ReceiverMode || kind == Kind::SbusSource || kind == Kind::PpmSource;
 }
 
-QString listText(Kind kind, int index)
+QString listText(Kind kind, int index, Language language)
 {
     switch (kind) {
     case Kind::ReceiverMode: {
-        static const char *const modes[] = { "PPM (standard)", "SBUS (Inverted - FRSKY)",
-                                             "SBUS (Normal - FUTABA)" };
+        static const char *const modes[] = {
+            QT_TRANSLATE_NOOP("SettingsFields", "PPM (standard)"),
+            QT_TRANSLATE_NOOP("SettingsFields", "SBUS (Inverted - FRSKY)"),
+            QT_TRANSLATE_NOOP("SettingsFields", "SBUS (Normal - FUTABA)"),
+        };
         if (index >= 0 && index < int(std::size(modes)))
-            return QString::fromLatin1(modes[index]);
+            return translated(modes[index], language);
         return {};
     }
     case Kind::SbusSource:
         if (index >= 0 && index < 16)
-            return QStringLiteral("SBUS %1").arg(index + 1);
+            return translated(QT_TRANSLATE_NOOP("SettingsFields", "SBUS %1"), language)
+                    .arg(index + 1);
         if (index == 16)
-            return QStringLiteral("Disable");
+            return translated(QT_TRANSLATE_NOOP("SettingsFields", "Disable"), language);
         return {};
     case Kind::PpmSource:
         if (index == 0)
-            return QStringLiteral("PPM 1 (White)");
+            return translated(QT_TRANSLATE_NOOP("SettingsFields", "PPM 1 (White)"), language);
         if (index == 1)
-            return QStringLiteral("PPM 2 (Yellow)");
+            return translated(QT_TRANSLATE_NOOP("SettingsFields", "PPM 2 (Yellow)"), language);
         return {};
     default:
         return {};
@@ -316,13 +439,13 @@ bool canStore(const SettingsFields::Field &field, double value)
     return false;
 }
 
-QStringList listItems(Kind kind)
+QStringList listItems(Kind kind, Language language)
 {
     QStringList items;
     if (!isList(kind))
         return items;
     for (int index = 0;; ++index) {
-        const QString text = listText(kind, index);
+        const QString text = listText(kind, index, language);
         if (text.isNull())
             return items;
         items.append(text);
@@ -348,26 +471,28 @@ QString kindName(Kind kind)
     return {};
 }
 
-QString rangeText(const FormField &formField)
+QString rangeText(const FormField &formField, Language language)
 {
     switch (formField.kind) {
     case Kind::Flag:
-        return QStringLiteral("on or off");
+        return translated(QT_TRANSLATE_NOOP("SettingsFields", "on or off"), language);
     case Kind::SbusSource:
         // Seventeen items read better as a run.
-        return QStringLiteral("SBUS 1 to SBUS 16, Disable");
+        return translated(QT_TRANSLATE_NOOP("SettingsFields", "SBUS 1 to SBUS 16, Disable"),
+                          language);
     case Kind::ReceiverMode:
     case Kind::PpmSource:
-        return listItems(formField.kind).join(QStringLiteral(", "));
+        return listItems(formField.kind, language).join(QStringLiteral(", "));
     case Kind::Whole:
     case Kind::Decimal:
     case Kind::Opaque: {
         const int decimals = formField.kind == Kind::Decimal ? formField.decimals : 0;
-        QString text = QStringLiteral("%1 to %2")
+        QString text = translated(QT_TRANSLATE_NOOP("SettingsFields", "%1 to %2"), language)
                                .arg(QString::number(formField.minimum, 'f', decimals),
                                     QString::number(formField.maximum, 'f', decimals));
         if (formField.step != 1)
-            text += QStringLiteral(", step %1").arg(numberText(formField.step));
+            text += translated(QT_TRANSLATE_NOOP("SettingsFields", ", step %1"), language)
+                            .arg(numberText(formField.step));
         return text;
     }
     }
@@ -441,17 +566,22 @@ QString floatText(float value)
     return significantText(value, digits);
 }
 
-QString displayText(const FormField &formField, const SettingsRecord &record)
+QString displayText(const FormField &formField, const SettingsRecord &record, Language language)
 {
     const double number = value(record, formField.field);
     switch (formField.kind) {
     case Kind::Flag:
-        return number != 0 ? QStringLiteral("on") : QStringLiteral("off");
+        return number != 0 ? translated(QT_TRANSLATE_NOOP("SettingsFields", "on"), language)
+                           : translated(QT_TRANSLATE_NOOP("SettingsFields", "off"), language);
     case Kind::ReceiverMode:
     case Kind::SbusSource:
     case Kind::PpmSource: {
-        const QString text = listText(formField.kind, int(number));
-        return text.isNull() ? QStringLiteral("%1 (not in the list)").arg(int(number)) : text;
+        const QString text = listText(formField.kind, int(number), language);
+        return text.isNull()
+                       ? translated(QT_TRANSLATE_NOOP("SettingsFields", "%1 (not in the list)"),
+                                    language)
+                                 .arg(int(number))
+                       : text;
     }
     case Kind::Whole:
         return QString::number(qint64(number));

@@ -52,21 +52,30 @@ extern const std::array<FormField, std::size(SettingsFields::all)> all;
 // The row of the field of that name (case-sensitive), or nullptr.
 const FormField *find(QStringView name);
 
+// Who reads a text: the window shows it in the user's language; the
+// command-line program and the settings files keep it as written, for
+// scripts that read it.
+enum class Language { AsWritten, Translated };
+
+// The field's label and help (FormField::label and help) for that reader.
+QString labelText(const FormField &formField, Language language);
+QString helpText(const FormField &formField, Language language);
+
 // The label of the firmware version, which is text and not in the table.
-QString firmwareVersionLabel();
+QString firmwareVersionLabel(Language language = Language::AsWritten);
 
 bool isList(Kind kind);
 // The item text at that index of the list of a list kind; a null string when
 // the list holds no such item.
-QString listText(Kind kind, int index);
+QString listText(Kind kind, int index, Language language = Language::AsWritten);
 // Every item of a list kind, in index order; empty for the other kinds.
-QStringList listItems(Kind kind);
+QStringList listItems(Kind kind, Language language = Language::AsWritten);
 // A kind's name in the command-line program's listing: "flag", "list",
 // "whole", "decimal" or "opaque".
 QString kindName(Kind kind);
 // What the user can choose: "on or off", the list's items, or the range
 // with its step ("0.001 to 1.000, step 0.01").
-QString rangeText(const FormField &formField);
+QString rangeText(const FormField &formField, Language language = Language::AsWritten);
 
 // Whether the value lies in the control's range, as the control checks a
 // number typed into it.
@@ -95,6 +104,7 @@ QString floatText(float value);
 // number with the control's decimals. Where those decimals would hide part
 // of a float, it is shown with as many digits as it needs, so that two
 // different values never show the same text.
-QString displayText(const FormField &formField, const SettingsRecord &record);
+QString displayText(const FormField &formField, const SettingsRecord &record,
+                    Language language = Language::AsWritten);
 
 } // namespace SettingsFormFields

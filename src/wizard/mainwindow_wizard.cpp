@@ -282,8 +282,8 @@ void MainWindow::offerToPutBack(const SettingsRecord &before)
 // box and in the console.
 void MainWindow::summariseWizard(const SettingsRecord &before)
 {
-    const QList<SettingsDifference> changes =
-            SettingsComparison::differences(before, knownEscRecord());
+    const QList<SettingsDifference> changes = SettingsComparison::differences(
+            before, knownEscRecord(), SettingsFormFields::Language::Translated);
     QStringList lines;
     for (const SettingsDifference &change : changes)
         lines.append(
