@@ -30,15 +30,15 @@ const QString Prefix = QStringLiteral(":/i18n/Olvani_Companion_");
 const QStringList Typos = { "Reciever",    "Gryroscope", "Sensitvity", "configfure", "Lef-Right",
                             "tempereture", "modifyer",   "intergral",  "derivitive" };
 
-// Every text and tooltip the window and its menus carry, shown now or in
-// another state of the form.
+// Every text, tooltip and What's This the window and its menus carry, shown
+// now or in another state of the form.
 QStringList textsOf(QWidget *window)
 {
     QStringList texts { window->windowTitle() };
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *widget : std::as_const(widgets)) {
-        texts << widget->toolTip();
+        texts << widget->toolTip() << widget->whatsThis();
         if (auto *label = qobject_cast<QLabel *>(widget))
             texts << label->text();
         if (auto *button = qobject_cast<QAbstractButton *>(widget))

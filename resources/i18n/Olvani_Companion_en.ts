@@ -1171,6 +1171,520 @@ The wizard will now exit...</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFields</name>
+    <message>
+        <source>Enable Mixing</source>
+        <translation>Enable Mixing</translation>
+    </message>
+    <message>
+        <source>The ESC mixes the two control channels itself: channel 1 becomes the forward-backward command and channel 2 the left-right command. With mixing off, channel 1 drives motor A and channel 2 motor B. Auto-invert, the gyro and Swap Left/Right need Enable Mixing.</source>
+        <translation>The ESC mixes the two control channels itself: channel 1 becomes the forward-backward command and channel 2 the left-right command. With mixing off, channel 1 drives motor A and channel 2 motor B. Auto-invert, the gyro and Swap Left/Right need Enable Mixing.</translation>
+    </message>
+    <message>
+        <source>EnableButton</source>
+        <translation>EnableButton</translation>
+    </message>
+    <message>
+        <source>A flag the window offers no control for. The tool returns it to the ESC unchanged.</source>
+        <translation>A flag the window offers no control for. The tool returns it to the ESC unchanged.</translation>
+    </message>
+    <message>
+        <source>Enable Gryroscope</source>
+        <translation>Enable Gyroscope</translation>
+    </message>
+    <message>
+        <source>Turns the gyro stabilisation controller on or off. Needs Enable Mixing. The gyroscope settings under it can be changed only while it is on.</source>
+        <translation>Turns the gyro stabilisation controller on or off. Needs Enable Mixing. The gyroscope settings under it can be changed only while it is on.</translation>
+    </message>
+    <message>
+        <source>Enable auto-invert</source>
+        <translation>Enable Auto-Invert</translation>
+    </message>
+    <message>
+        <source>The ESC detects that the robot is upside down and reverses the controls. Needs Enable Mixing. Accelerometer Axis and Auto-invert delay set it up.</source>
+        <translation>The ESC detects that the robot is upside down and reverses the controls. Needs Enable Mixing. Accelerometer Axis and Auto-Invert Delay set it up.</translation>
+    </message>
+    <message>
+        <source>Reciever Mode:</source>
+        <translation>Receiver Mode:</translation>
+    </message>
+    <message>
+        <source>The protocol of the receiver wired to the ESC. PPM takes two channels, on the white and the yellow wire; the SBUS modes take up to 16 channels on the white wire, with an inverted or a normal signal. The channel-source lists offer the channels of the chosen protocol.</source>
+        <translation>The protocol of the receiver wired to the ESC. PPM takes two channels, on the white and the yellow wire; the SBUS modes take up to 16 channels on the white wire, with an inverted or a normal signal. The channel-source lists offer the channels of the chosen protocol.</translation>
+    </message>
+    <message>
+        <source>Left-Right Control Source (SBUS)</source>
+        <translation>Left-Right Control Source (SBUS)</translation>
+    </message>
+    <message>
+        <source>The SBUS channel that gives control channel 2: the left-right command with Enable Mixing on, motor B with it off. SBUS modes only; PPM mode keeps a choice of its own.</source>
+        <translation>The SBUS channel that gives control channel 2: the left-right command with Enable Mixing on, motor B with it off. SBUS modes only; PPM mode keeps a choice of its own.</translation>
+    </message>
+    <message>
+        <source>Forward-Backward Control Source (SBUS)</source>
+        <translation>Forward-Backward Control Source (SBUS)</translation>
+    </message>
+    <message>
+        <source>The SBUS channel that gives control channel 1: the forward-backward command with Enable Mixing on, motor A with it off. SBUS modes only; PPM mode keeps a choice of its own.</source>
+        <translation>The SBUS channel that gives control channel 1: the forward-backward command with Enable Mixing on, motor A with it off. SBUS modes only; PPM mode keeps a choice of its own.</translation>
+    </message>
+    <message>
+        <source>Left-Right Control Source (PPM)</source>
+        <translation>Left-Right Control Source (PPM)</translation>
+    </message>
+    <message>
+        <source>The PPM input that gives control channel 2: PPM 1 on the white wire or PPM 2 on the yellow wire. It is the left-right command with Enable Mixing on, motor B with it off. PPM mode only; the SBUS modes keep a choice of their own.</source>
+        <translation>The PPM input that gives control channel 2: PPM 1 on the white wire or PPM 2 on the yellow wire. It is the left-right command with Enable Mixing on, motor B with it off. PPM mode only; the SBUS modes keep a choice of their own.</translation>
+    </message>
+    <message>
+        <source>Forward-Backward Control Source (PPM)</source>
+        <translation>Forward-Backward Control Source (PPM)</translation>
+    </message>
+    <message>
+        <source>The PPM input that gives control channel 1: PPM 1 on the white wire or PPM 2 on the yellow wire. It is the forward-backward command with Enable Mixing on, motor A with it off. PPM mode only; the SBUS modes keep a choice of their own.</source>
+        <translation>The PPM input that gives control channel 1: PPM 1 on the white wire or PPM 2 on the yellow wire. It is the forward-backward command with Enable Mixing on, motor A with it off. PPM mode only; the SBUS modes keep a choice of their own.</translation>
+    </message>
+    <message>
+        <source>Lef-Right Control Source Invert</source>
+        <translation>Left-Right Invert</translation>
+    </message>
+    <message>
+        <source>Reverses control channel 2: the left-right command with Enable Mixing on, motor B with it off.</source>
+        <translation>Reverses control channel 2: the left-right command with Enable Mixing on, motor B with it off.</translation>
+    </message>
+    <message>
+        <source>Forward-Backward Invert</source>
+        <translation>Forward-Backward Invert</translation>
+    </message>
+    <message>
+        <source>Reverses control channel 1: the forward-backward command with Enable Mixing on, motor A with it off.</source>
+        <translation>Reverses control channel 1: the forward-backward command with Enable Mixing on, motor A with it off.</translation>
+    </message>
+    <message>
+        <source>Aux Output Control Source</source>
+        <translation>Aux Output Control Source</translation>
+    </message>
+    <message>
+        <source>The SBUS channel that the ESC puts out as PPM on the yellow wire, for a servo for example. SBUS modes only. Disable turns the output off.</source>
+        <translation>The SBUS channel that the ESC puts out as PPM on the yellow wire, for a servo for example. SBUS modes only. Disable turns the output off.</translation>
+    </message>
+    <message>
+        <source>Robot Disarm Control Source</source>
+        <translation>Robot Disarm Control Source</translation>
+    </message>
+    <message>
+        <source>The SBUS channel that arms and disarms the ESC. SBUS modes only. Disable leaves no channel to disarm it.</source>
+        <translation>The SBUS channel that arms and disarms the ESC. SBUS modes only. Disable leaves no channel to disarm it.</translation>
+    </message>
+    <message>
+        <source>IMU Disable Control Source</source>
+        <translation>IMU Disable Control Source</translation>
+    </message>
+    <message>
+        <source>The SBUS channel that switches the IMU features, auto-invert and the gyro, on and off. SBUS modes only. Disable leaves no channel to switch them.</source>
+        <translation>The SBUS channel that switches the IMU features, auto-invert and the gyro, on and off. SBUS modes only. Disable leaves no channel to switch them.</translation>
+    </message>
+    <message>
+        <source>Accelerometer Axis</source>
+        <translation>Accelerometer Axis</translation>
+    </message>
+    <message>
+        <source>The accelerometer axis, 0, 1 or 2, on which the ESC detects that the robot is upside down, for auto-invert. Autoset IMU axis lets the ESC find it.</source>
+        <translation>The accelerometer axis, 0, 1 or 2, on which the ESC detects that the robot is upside down, for auto-invert. Autoset IMU Axis lets the ESC find it.</translation>
+    </message>
+    <message>
+        <source>Gyro Axis</source>
+        <translation>Gyro Axis</translation>
+    </message>
+    <message>
+        <source>The IMU axis, 0, 1 or 2, whose gyro reading the stabilisation controller uses. Autoset IMU axis lets the ESC find it. Needs the gyro on.</source>
+        <translation>The IMU axis, 0, 1 or 2, whose gyro reading the stabilisation controller uses. Autoset IMU Axis lets the ESC find it. Needs the gyro on.</translation>
+    </message>
+    <message>
+        <source>Opaque16</source>
+        <translation>Opaque16</translation>
+    </message>
+    <message>
+        <source>A byte whose meaning the tool does not know. It is returned to the ESC unchanged.</source>
+        <translation>A byte whose meaning the tool does not know. It is returned to the ESC unchanged.</translation>
+    </message>
+    <message>
+        <source>Gyro Invert</source>
+        <translation>Gyro Invert</translation>
+    </message>
+    <message>
+        <source>Inverts the gyro reading. Change it if the robot spins out of control with the gyro on. Needs the gyro on.</source>
+        <translation>Inverts the gyro reading. Change it if the robot spins out of control with the gyro on. Needs the gyro on.</translation>
+    </message>
+    <message>
+        <source>Opaque18</source>
+        <translation>Opaque18</translation>
+    </message>
+    <message>
+        <source>Four bytes whose meaning the tool does not know. They are returned to the ESC unchanged.</source>
+        <translation>Four bytes whose meaning the tool does not know. They are returned to the ESC unchanged.</translation>
+    </message>
+    <message>
+        <source>Auto-invert delay</source>
+        <translation>Auto-Invert Delay</translation>
+    </message>
+    <message>
+        <source>The delay of auto-invert: 1 is the longest, the smallest value the shortest. Used only with Enable auto-invert on.</source>
+        <translation>The delay of auto-invert: 1 is the longest, the smallest value the shortest. Used only with Enable Auto-Invert on.</translation>
+    </message>
+    <message>
+        <source>PID K</source>
+        <translation>PID K</translation>
+    </message>
+    <message>
+        <source>The proportional gain of the gyro stabilisation controller. Needs the gyro on. Set PID defaults restores the ESC&apos;s own gains.</source>
+        <translation>The proportional gain of the gyro stabilisation controller. Needs the gyro on. Set PID Defaults restores the ESC&apos;s own gains.</translation>
+    </message>
+    <message>
+        <source>PID I</source>
+        <translation>PID I</translation>
+    </message>
+    <message>
+        <source>The integral gain of the gyro stabilisation controller; PID I Limit bounds its windup. Needs the gyro on. Set PID defaults restores the ESC&apos;s own gains.</source>
+        <translation>The integral gain of the gyro stabilisation controller; PID I Limit bounds its windup. Needs the gyro on. Set PID Defaults restores the ESC&apos;s own gains.</translation>
+    </message>
+    <message>
+        <source>PID D</source>
+        <translation>PID D</translation>
+    </message>
+    <message>
+        <source>The derivative gain of the gyro stabilisation controller. Needs the gyro on. Set PID defaults restores the ESC&apos;s own gains.</source>
+        <translation>The derivative gain of the gyro stabilisation controller. Needs the gyro on. Set PID Defaults restores the ESC&apos;s own gains.</translation>
+    </message>
+    <message>
+        <source>PID I Limit</source>
+        <translation>PID I Limit</translation>
+    </message>
+    <message>
+        <source>The integral windup limit of the gyro stabilisation controller. Needs the gyro on. Reset Defaults restores the ESC&apos;s own value.</source>
+        <translation>The integral windup limit of the gyro stabilisation controller. Needs the gyro on. Reset Defaults restores the ESC&apos;s own value.</translation>
+    </message>
+    <message>
+        <source>Motor A Current</source>
+        <translation>Motor A Current</translation>
+    </message>
+    <message>
+        <source>The current limit of motor A. Reset Defaults restores the ESC&apos;s own value.</source>
+        <translation>The current limit of motor A. Reset Defaults restores the ESC&apos;s own value.</translation>
+    </message>
+    <message>
+        <source>Motor B Current</source>
+        <translation>Motor B Current</translation>
+    </message>
+    <message>
+        <source>The current limit of motor B. Reset Defaults restores the ESC&apos;s own value.</source>
+        <translation>The current limit of motor B. Reset Defaults restores the ESC&apos;s own value.</translation>
+    </message>
+    <message>
+        <source>Temperature Throttle Start</source>
+        <translation>Temperature Throttle Start</translation>
+    </message>
+    <message>
+        <source>The temperature at which the ESC starts reducing its current output. Above it, Temperature Throttle Rate sets how fast the maximum current falls.</source>
+        <translation>The temperature at which the ESC starts reducing its current output. Above it, Temperature Throttle Rate sets how fast the maximum current falls.</translation>
+    </message>
+    <message>
+        <source>Temperature Throttle Rate</source>
+        <translation>Temperature Throttle Rate</translation>
+    </message>
+    <message>
+        <source>The rate at which the ESC reduces its maximum current once it is above the Temperature Throttle Start.</source>
+        <translation>The rate at which the ESC reduces its maximum current once it is above the Temperature Throttle Start.</translation>
+    </message>
+    <message>
+        <source>Temperature Estimation Gain</source>
+        <translation>Temperature Estimation Gain</translation>
+    </message>
+    <message>
+        <source>The gain the ESC uses to estimate the temperature of its driver. Change it only for a reason; Reset Defaults restores the ESC&apos;s own value.</source>
+        <translation>The gain the ESC uses to estimate the temperature of its driver. Change it only for a reason; Reset Defaults restores the ESC&apos;s own value.</translation>
+    </message>
+    <message>
+        <source>Beep Volume</source>
+        <translation>Beep Volume</translation>
+    </message>
+    <message>
+        <source>The volume of the ESC&apos;s beeps.</source>
+        <translation>The volume of the ESC&apos;s beeps.</translation>
+    </message>
+    <message>
+        <source>Deadzone</source>
+        <translation>Deadzone</translation>
+    </message>
+    <message>
+        <source>The size of the deadzone of the control channels: how far a channel may move from its centre before the ESC responds.</source>
+        <translation>The size of the deadzone of the control channels: how far a channel may move from its centre before the ESC responds.</translation>
+    </message>
+    <message>
+        <source>Steering Sensitvity</source>
+        <translation>Steering Sensitivity</translation>
+    </message>
+    <message>
+        <source>The turning sensitivity modifier of the gyro stabilisation controller. Needs the gyro on.</source>
+        <translation>The turning sensitivity modifier of the gyro stabilisation controller. Needs the gyro on.</translation>
+    </message>
+    <message>
+        <source>Motor A Invert</source>
+        <translation>Motor A Invert</translation>
+    </message>
+    <message>
+        <source>Reverses the direction of motor A, for a motor that turns the wrong way.</source>
+        <translation>Reverses the direction of motor A, for a motor that turns the wrong way.</translation>
+    </message>
+    <message>
+        <source>Motor B Invert</source>
+        <translation>Motor B Invert</translation>
+    </message>
+    <message>
+        <source>Reverses the direction of motor B, for a motor that turns the wrong way.</source>
+        <translation>Reverses the direction of motor B, for a motor that turns the wrong way.</translation>
+    </message>
+    <message>
+        <source>Swap Left/Right</source>
+        <translation>Swap Left/Right</translation>
+    </message>
+    <message>
+        <source>Swaps which channels drive the left and the right side. Needs Enable Mixing.</source>
+        <translation>Swaps which channels drive the left and the right side. Needs Enable Mixing.</translation>
+    </message>
+    <message>
+        <source>IMU Sample Rate</source>
+        <translation>IMU Sample Rate</translation>
+    </message>
+    <message>
+        <source>The sample rate of the ESC&apos;s IMU. Change it only for a reason; Reset Defaults restores the ESC&apos;s own value.</source>
+        <translation>The sample rate of the ESC&apos;s IMU. Change it only for a reason; Reset Defaults restores the ESC&apos;s own value.</translation>
+    </message>
+    <message>
+        <source>Opaque71</source>
+        <translation>Opaque71</translation>
+    </message>
+    <message>
+        <source>ESC Type:</source>
+        <translation>ESC Type:</translation>
+    </message>
+    <message>
+        <source>The model and record format of the connected ESC, as it reports them. The tool works only with type 2, shown as TorvanESC Dual V2; it never changes this byte.</source>
+        <translation>The model and record format of the connected ESC, as it reports them. The tool works only with type 2, shown as TorvanESC Dual V2; it never changes this byte.</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmware Version:</translation>
+    </message>
+    <message>
+        <source>PPM (standard)</source>
+        <translation>PPM (standard servo)</translation>
+    </message>
+    <message>
+        <source>SBUS (Inverted - FRSKY)</source>
+        <translation>SBUS inverted (FrSky)</translation>
+    </message>
+    <message>
+        <source>SBUS (Normal - FUTABA)</source>
+        <translation>SBUS normal (Futaba)</translation>
+    </message>
+    <message>
+        <source>SBUS %1</source>
+        <translation>SBUS %1</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>PPM 1 (White)</source>
+        <translation>PPM 1 (White)</translation>
+    </message>
+    <message>
+        <source>PPM 2 (Yellow)</source>
+        <translation>PPM 2 (Yellow)</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on or off</translation>
+    </message>
+    <message>
+        <source>SBUS 1 to SBUS 16, Disable</source>
+        <translation>SBUS 1 to SBUS 16, Disable</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>, step %1</source>
+        <translation>, step %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>%1 (not in the list)</source>
+        <translation>%1 (not in the list)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the number %1</source>
+        <translation>the number %1</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot;</source>
+        <translation>the text &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>an array</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 1 MiB, too large for a settings file.</source>
+        <translation>&quot;%1&quot; is larger than 1 MiB, too large for a settings file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid JSON: %2 at %3.</source>
+        <translation>&quot;%1&quot; is not valid JSON: %2 at %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a TorvanESC settings file: it holds an array, not an object.</source>
+        <translation>&quot;%1&quot; is not a TorvanESC settings file: it holds an array, not an object.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a TorvanESC settings file: it has no &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; is not a TorvanESC settings file: it has no &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a TorvanESC settings file: its format is &quot;%2&quot;, not &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; is not a TorvanESC settings file: its format is &quot;%2&quot;, not &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no valid &quot;%2&quot;: it must be a whole number from 1, not %3.</source>
+        <translation>&quot;%1&quot; has no valid &quot;%2&quot;: it must be a whole number from 1, not %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in settings file format version %2, newer than version %3 that this tool reads.</source>
+        <translation>&quot;%1&quot; is in settings file format version %2, newer than version %3 that this tool reads.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds an unknown entry &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; holds an unknown entry &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no &quot;%2&quot; object, so it sets nothing.</source>
+        <translation>&quot;%1&quot; holds no &quot;%2&quot; object, so it sets nothing.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 255</source>
+        <translation>a whole number from 0 to 255</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, &quot;%2&quot; must be the record&apos;s %3 bytes in hex.</source>
+        <translation>In &quot;%1&quot;, &quot;%2&quot; must be the record&apos;s %3 bytes in hex.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names an unknown field &quot;%2&quot;; field names are case-sensitive: did you mean &quot;%3&quot;?</source>
+        <translation>&quot;%1&quot; names an unknown field &quot;%2&quot;; field names are case-sensitive: did you mean &quot;%3&quot;?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names an unknown field &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; names an unknown field &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>an index into its list, or {&quot;value&quot;: index, &quot;text&quot;: item}</source>
+        <translation>an index into its list, or {&quot;value&quot;: index, &quot;text&quot;: item}</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, %2 is %3, which is not in its list: %4 &quot;%5&quot; to %6 &quot;%7&quot;.</source>
+        <translation>In &quot;%1&quot;, %2 is %3, which is not in its list: %4 &quot;%5&quot; to %6 &quot;%7&quot;.</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, %2 is %3, which is &quot;%4&quot; in its list, not &quot;%5&quot;.</source>
+        <translation>In &quot;%1&quot;, %2 is %3, which is &quot;%4&quot; in its list, not &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, %2 is %3, outside what the field can hold, %4 to %5.</source>
+        <translation>In &quot;%1&quot;, %2 is %3, outside what the field can hold, %4 to %5.</translation>
+    </message>
+    <message>
+        <source>the form&apos;s range</source>
+        <translation>the form&apos;s range</translation>
+    </message>
+    <message>
+        <source>its range</source>
+        <translation>its range</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, %2 is %3, outside %4 %5 to %6.</source>
+        <translation>In &quot;%1&quot;, %2 is %3, outside %4 %5 to %6.</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;, %2 must be %3, not %4.</source>
+        <translation>In &quot;%1&quot;, %2 must be %3, not %4.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings to &quot;%1&quot;: %2.</source>
+        <translation>Cannot save the settings to &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>a directory</translation>
+    </message>
+    <message>
+        <source>a pipe, a device or a socket</source>
+        <translation>a pipe, a device or a socket</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is %2, not a regular file.</source>
+        <translation>Cannot read &quot;%1&quot;: it is %2, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Cannot read &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsHelpPane</name>
     <message>
         <source>Point at a setting, or move to it with Tab, to see what it does.</source>

@@ -140,7 +140,7 @@ void FileMenus::saveSettingsToFile()
         return;
     rememberDirectory(path);
     QString error;
-    if (!SettingsFile::save(path, record, &error)) {
+    if (!SettingsFile::save(path, record, &error, SettingsFormFields::Language::Translated)) {
         tell(tr("Save Settings to File"), error);
         return;
     }
@@ -160,7 +160,9 @@ void FileMenus::loadSettingsFromFile()
     // The file is read onto the ESC's record, where a value the form cannot
     // show is accepted if the ESC holds it; its fields then go onto the
     // working copy exactly as the file holds them.
-    const SettingsFileLoad loaded = SettingsFile::load(path, w.escSettings());
+    const SettingsFileLoad loaded = SettingsFile::load(
+            path, w.escSettings(), SettingsFile::OutsideTheForm::RefusedUnlessHeld,
+            SettingsFormFields::Language::Translated);
     if (!loaded.ok()) {
         w.consoleLog(tr("Settings not loaded: %1").arg(loaded.error));
         tell(title, loaded.error);
@@ -169,8 +171,8 @@ void FileMenus::loadSettingsFromFile()
     const SettingsRecord current = w.settings();
     SettingsRecord fromFile = current;
     SettingsState::copyFields(loaded.record, loaded.fields, fromFile);
-    const QList<SettingsDifference> differences =
-            SettingsComparison::differences(current, fromFile);
+    const QList<SettingsDifference> differences = SettingsComparison::differences(
+            current, fromFile, SettingsFormFields::Language::Translated);
     if (differences.isEmpty()) {
         tell(title, tr("The settings in \"%1\" are the same as the form's; nothing was changed.")
                             .arg(QFileInfo(path).fileName()));

@@ -2,6 +2,7 @@
 
 #include "settingsformfields.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -112,7 +113,15 @@ QByteArray hexRecord(const SettingsRecord &record)
 
 // ---- Reading
 
-QString describe(const QJsonValue &value)
+// The window shows the errors in the user's language; the command-line
+// program prints them as written.
+QString translated(const char *text, Language language)
+{
+    return language == Language::Translated ? QCoreApplication::translate("SettingsFile", text)
+                                            : QString::fromUtf8(text);
+}
+
+QString describe(const QJsonValue &value, Language language)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -120,17 +129,19 @@ QString describe(const QJsonValue &value)
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
-        return QStringLiteral("the number %1").arg(numberText(value.toDouble()));
+        return translated(QT_TRANSLATE_NOOP("SettingsFile", "the number %1"), language)
+                .arg(numberText(value.toDouble()));
     case QJsonValue::String:
-        return QStringLiteral("the text \"%1\"").arg(value.toString());
+        return translated(QT_TRANSLATE_NOOP("SettingsFile", "the text \"%1\""), language)
+                .arg(value.toString());
     case QJsonValue::Array:
-        return QStringLiteral("an array");
+        return translated(QT_TRANSLATE_NOOP("SettingsFile", "an array"), language);
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return translated(QT_TRANSLATE_NOOP("SettingsFile", "an object"), language);
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    return translated(QT_TRANSLATE_NOOP("SettingsFile", "nothing"), language);
 }
 
 bool isWhole(const QJsonValue &value)
@@ -140,14 +151,16 @@ bool isWhole(const QJsonValue &value)
 }
 
 // Line and column, counted from 1, of a byte offset into UTF-8 text.
-QString position(const QByteArray &text, int offset)
+QString position(const QByteArray &text, int offset, Language language)
 {
     offset = qBound(0, offset, int(text.size()));
     const QByteArray before = text.left(offset);
     const int line = int(before.count('\n')) + 1;
     const int lineStart = int(before.lastIndexOf('\n')) + 1;
     const int column = int(QString::fromUtf8(before.mid(lineStart)).size()) + 1;
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    return translated(QT_TRANSLATE_NOOP("SettingsFile", "line %1, column %2"), language)
+            .arg(line)
+            .arg(column);
 }
 
 QString sameNameOtherCase(const QString &name)
@@ -195,8 +208,9 @@ StorableRange storableRange(SettingsFields::Type type)
 class Reader
 {
 public:
-    Reader(const QString &fileName, const SettingsRecord &base, OutsideTheForm outside)
-        : fileName(fileName), base(base), outside(outside)
+    Reader(const QString &fileName, const SettingsRecord &base, OutsideTheForm outside,
+           Language language)
+        : fileName(fileName), base(base), outside(outside), language(language)
     { }
 
     SettingsFileLoad read(const QByteArray &json);
@@ -220,6 +234,7 @@ private:
     const QString fileName;
     const SettingsRecord base;
     const OutsideTheForm outside;
+    const Language language;                 // of the error text
     std::optional<SettingsRecord> ownRecord; // the file's "record", when it has one
     SettingsFileLoad result;
 };
@@ -246,20 +261,30 @@ SettingsFileLoad Reader::read(const QByteArray &json)
 bool Reader::readDocument(const QByteArray &json, QJsonObject *root)
 {
     if (json.size() > MaximumSize) {
-        return refuse(QStringLiteral("\"%1\" is larger than 1 MiB, too large for a settings file.")
-                              .arg(fileName));
+        return refuse(
+                translated(QT_TRANSLATE_NOOP(
+                                   "SettingsFile",
+                                   "\"%1\" is larger than 1 MiB, too large for a settings file."),
+                           language)
+                        .arg(fileName));
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return refuse(QStringLiteral("\"%1\" is not valid JSON: %2 at %3.")
-                              .arg(fileName, parseError.errorString(),
-                                   position(json, parseError.offset)));
+        return refuse(
+                translated(QT_TRANSLATE_NOOP("SettingsFile", "\"%1\" is not valid JSON: %2 at %3."),
+                           language)
+                        .arg(fileName, parseError.errorString(),
+                             position(json, parseError.offset, language)));
     }
     if (!document.isObject()) {
-        return refuse(QStringLiteral("\"%1\" is not a TorvanESC settings file: it holds an array, "
-                                     "not an object.")
-                              .arg(fileName));
+        return refuse(
+                translated(QT_TRANSLATE_NOOP(
+                                   "SettingsFile",
+                                   "\"%1\" is not a TorvanESC settings file: it holds an array, "
+                                   "not an object."),
+                           language)
+                        .arg(fileName));
     }
     *root = document.object();
     return true;
@@ -269,23 +294,37 @@ bool Reader::checkFormat(const QJsonObject &root)
 {
     const QJsonValue format = root.value(FormatKey);
     if (!format.isString()) {
-        return refuse(QStringLiteral("\"%1\" is not a TorvanESC settings file: it has no \"%2\".")
-                              .arg(fileName, FormatKey));
+        return refuse(
+                translated(QT_TRANSLATE_NOOP(
+                                   "SettingsFile",
+                                   "\"%1\" is not a TorvanESC settings file: it has no \"%2\"."),
+                           language)
+                        .arg(fileName, FormatKey));
     }
     if (format.toString() != QLatin1String(FormatName)) {
-        return refuse(QStringLiteral("\"%1\" is not a TorvanESC settings file: its format is "
-                                     "\"%2\", not \"%3\".")
+        return refuse(translated(QT_TRANSLATE_NOOP(
+                                         "SettingsFile",
+                                         "\"%1\" is not a TorvanESC settings file: its format is "
+                                         "\"%2\", not \"%3\"."),
+                                 language)
                               .arg(fileName, format.toString(), QLatin1String(FormatName)));
     }
     const QJsonValue version = root.value(FormatVersionKey);
     if (!isWhole(version) || version.toDouble() < 1) {
-        return refuse(QStringLiteral("\"%1\" has no valid \"%2\": it must be a whole number from "
-                                     "1, not %3.")
-                              .arg(fileName, FormatVersionKey, describe(version)));
+        return refuse(
+                translated(QT_TRANSLATE_NOOP(
+                                   "SettingsFile",
+                                   "\"%1\" has no valid \"%2\": it must be a whole number from "
+                                   "1, not %3."),
+                           language)
+                        .arg(fileName, FormatVersionKey, describe(version, language)));
     }
     if (version.toDouble() > FormatVersion) {
-        return refuse(QStringLiteral("\"%1\" is in settings file format version %2, newer than "
-                                     "version %3 that this tool reads.")
+        return refuse(translated(QT_TRANSLATE_NOOP(
+                                         "SettingsFile",
+                                         "\"%1\" is in settings file format version %2, newer than "
+                                         "version %3 that this tool reads."),
+                                 language)
                               .arg(fileName, numberText(version.toDouble()))
                               .arg(FormatVersion));
     }
@@ -299,13 +338,18 @@ bool Reader::checkEntries(const QJsonObject &root)
                                            FirmwareVersionKey, SettingsKey,      RecordKey };
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (std::find(std::begin(known), std::end(known), it.key()) == std::end(known)) {
-            return refuse(QStringLiteral("\"%1\" holds an unknown entry \"%2\".")
+            return refuse(translated(QT_TRANSLATE_NOOP("SettingsFile",
+                                                       "\"%1\" holds an unknown entry \"%2\"."),
+                                     language)
                                   .arg(fileName, it.key()));
         }
     }
     if (!root.value(SettingsKey).isObject()) {
-        return refuse(QStringLiteral("\"%1\" holds no \"%2\" object, so it sets nothing.")
-                              .arg(fileName, SettingsKey));
+        return refuse(
+                translated(QT_TRANSLATE_NOOP("SettingsFile",
+                                             "\"%1\" holds no \"%2\" object, so it sets nothing."),
+                           language)
+                        .arg(fileName, SettingsKey));
     }
     return true;
 }
@@ -317,13 +361,18 @@ bool Reader::checkDescription(const QJsonObject &root)
     for (const QLatin1String key : { ToolKey, ToolVersionKey, SavedKey, FirmwareVersionKey }) {
         const QJsonValue value = root.value(key);
         if (!value.isUndefined() && !value.isString())
-            return wrongType(QStringLiteral("\"%1\"").arg(key), QStringLiteral("text"), value);
+            return wrongType(QStringLiteral("\"%1\"").arg(key),
+                             translated(QT_TRANSLATE_NOOP("SettingsFile", "text"), language),
+                             value);
     }
     const QJsonValue escType = root.value(EscTypeKey);
     if (!escType.isUndefined()
         && (!isWhole(escType) || escType.toDouble() < 0 || escType.toDouble() > 255)) {
-        return wrongType(QStringLiteral("\"%1\"").arg(EscTypeKey),
-                         QStringLiteral("a whole number from 0 to 255"), escType);
+        return wrongType(
+                QStringLiteral("\"%1\"").arg(EscTypeKey),
+                translated(QT_TRANSLATE_NOOP("SettingsFile", "a whole number from 0 to 255"),
+                           language),
+                escType);
     }
     const QJsonValue record = root.value(RecordKey);
     if (!record.isUndefined()) {
@@ -332,9 +381,13 @@ bool Reader::checkDescription(const QJsonObject &root)
             return std::isxdigit(static_cast<unsigned char>(c));
         });
         if (!record.isString() || !isHex || hex.size() != 2 * int(SettingsRecord::Size)) {
-            return refuse(QStringLiteral("In \"%1\", \"%2\" must be the record's %3 bytes in hex.")
-                                  .arg(fileName, RecordKey)
-                                  .arg(SettingsRecord::Size));
+            return refuse(
+                    translated(QT_TRANSLATE_NOOP(
+                                       "SettingsFile",
+                                       "In \"%1\", \"%2\" must be the record's %3 bytes in hex."),
+                               language)
+                            .arg(fileName, RecordKey)
+                            .arg(SettingsRecord::Size));
         }
         SettingsRecord::Bytes bytes {};
         const QByteArray raw = QByteArray::fromHex(hex);
@@ -352,12 +405,18 @@ bool Reader::readSettings(const QJsonObject &settings)
             continue;
         const QString otherCase = sameNameOtherCase(it.key());
         if (!otherCase.isEmpty()) {
-            return refuse(QStringLiteral("\"%1\" names an unknown field \"%2\"; field names are "
-                                         "case-sensitive: did you mean \"%3\"?")
-                                  .arg(fileName, it.key(), otherCase));
+            return refuse(
+                    translated(QT_TRANSLATE_NOOP(
+                                       "SettingsFile",
+                                       "\"%1\" names an unknown field \"%2\"; field names are "
+                                       "case-sensitive: did you mean \"%3\"?"),
+                               language)
+                            .arg(fileName, it.key(), otherCase));
         }
-        return refuse(
-                QStringLiteral("\"%1\" names an unknown field \"%2\".").arg(fileName, it.key()));
+        return refuse(translated(QT_TRANSLATE_NOOP("SettingsFile",
+                                                   "\"%1\" names an unknown field \"%2\"."),
+                                 language)
+                              .arg(fileName, it.key()));
     }
     // Fields go into a copy, which becomes the result only when every field
     // has passed.
@@ -397,13 +456,17 @@ bool Reader::readField(const FormField &formField, const QJsonValue &json, doubl
     switch (formField.kind) {
     case Kind::Flag:
         if (!json.isBool())
-            return wrongType(name, QStringLiteral("true or false"), json);
+            return wrongType(
+                    name, translated(QT_TRANSLATE_NOOP("SettingsFile", "true or false"), language),
+                    json);
         *value = json.toBool() ? 1 : 0;
         return true;
     case Kind::Whole:
     case Kind::Opaque:
         if (!isWhole(json))
-            return wrongType(name, QStringLiteral("a whole number"), json);
+            return wrongType(
+                    name, translated(QT_TRANSLATE_NOOP("SettingsFile", "a whole number"), language),
+                    json);
         *value = json.toDouble();
         return checkRange(formField, *value, numberText(*value));
     case Kind::Decimal:
@@ -429,7 +492,9 @@ bool Reader::readDecimal(const FormField &formField, const QJsonValue &json, dou
                     return json.isString() && json.toString() == s.text;
                 });
         if (special == std::end(specialFloats))
-            return wrongType(name, QStringLiteral("a number"), json);
+            return wrongType(name,
+                             translated(QT_TRANSLATE_NOOP("SettingsFile", "a number"), language),
+                             json);
         *value = special->value;
         valueText = special->text;
     }
@@ -441,8 +506,10 @@ bool Reader::readDecimal(const FormField &formField, const QJsonValue &json, dou
 bool Reader::readListIndex(const FormField &formField, const QJsonValue &json, double *value)
 {
     const QString name = QLatin1String(formField.field.name);
-    const QString expected = QStringLiteral("an index into its list, or {\"value\": index, "
-                                            "\"text\": item}");
+    const QString expected = translated(
+            QT_TRANSLATE_NOOP("SettingsFile", "an index into its list, or {\"value\": index, "
+                                              "\"text\": item}"),
+            language);
     QJsonValue index = json;
     QJsonValue text(QJsonValue::Undefined);
     if (json.isObject()) {
@@ -467,17 +534,24 @@ bool Reader::readListIndex(const FormField &formField, const QJsonValue &json, d
     if (item.isNull()) {
         const int first = int(formField.minimum);
         const int last = int(formField.maximum);
-        return refuse(QStringLiteral("In \"%1\", %2 is %3, which is not in its list: %4 \"%5\" to "
-                                     "%6 \"%7\".")
-                              .arg(fileName, name, numberText(*value))
-                              .arg(first)
-                              .arg(SettingsFormFields::listText(formField.kind, first))
-                              .arg(last)
-                              .arg(SettingsFormFields::listText(formField.kind, last)));
+        return refuse(
+                translated(QT_TRANSLATE_NOOP(
+                                   "SettingsFile",
+                                   "In \"%1\", %2 is %3, which is not in its list: %4 \"%5\" to "
+                                   "%6 \"%7\"."),
+                           language)
+                        .arg(fileName, name, numberText(*value))
+                        .arg(first)
+                        .arg(SettingsFormFields::listText(formField.kind, first))
+                        .arg(last)
+                        .arg(SettingsFormFields::listText(formField.kind, last)));
     }
     if (!text.isUndefined() && text.toString() != item) {
         return refuse(
-                QStringLiteral("In \"%1\", %2 is %3, which is \"%4\" in its list, not \"%5\".")
+                translated(QT_TRANSLATE_NOOP(
+                                   "SettingsFile",
+                                   "In \"%1\", %2 is %3, which is \"%4\" in its list, not \"%5\"."),
+                           language)
                         .arg(fileName, name, numberText(*value), item, text.toString()));
     }
     return true;
@@ -490,14 +564,21 @@ bool Reader::checkRange(const FormField &formField, double value, const QString 
     }
     if (formField.fromFile && outside == OutsideTheForm::Read) {
         const StorableRange range = storableRange(formField.field.type);
-        return refuse(QStringLiteral("In \"%1\", %2 is %3, outside what the field can hold, %4 "
-                                     "to %5.")
+        return refuse(translated(QT_TRANSLATE_NOOP(
+                                         "SettingsFile",
+                                         "In \"%1\", %2 is %3, outside what the field can hold, %4 "
+                                         "to %5."),
+                                 language)
                               .arg(fileName, QLatin1String(formField.field.name), valueText,
                                    numberText(range.minimum), numberText(range.maximum)));
     }
-    const QString whose = formField.fromFile ? QStringLiteral("the form's range")
-                                             : QStringLiteral("its range");
-    return refuse(QStringLiteral("In \"%1\", %2 is %3, outside %4 %5 to %6.")
+    const QString whose =
+            formField.fromFile
+                    ? translated(QT_TRANSLATE_NOOP("SettingsFile", "the form's range"), language)
+                    : translated(QT_TRANSLATE_NOOP("SettingsFile", "its range"), language);
+    return refuse(translated(QT_TRANSLATE_NOOP("SettingsFile",
+                                               "In \"%1\", %2 is %3, outside %4 %5 to %6."),
+                             language)
                           .arg(fileName, QLatin1String(formField.field.name), valueText, whose,
                                numberText(formField.minimum), numberText(formField.maximum)));
 }
@@ -541,8 +622,9 @@ bool Reader::takenOutsideTheForm(const FormField &formField, double value) const
 
 bool Reader::wrongType(const QString &what, const QString &expected, const QJsonValue &json)
 {
-    return refuse(QStringLiteral("In \"%1\", %2 must be %3, not %4.")
-                          .arg(fileName, what, expected, describe(json)));
+    return refuse(translated(QT_TRANSLATE_NOOP("SettingsFile", "In \"%1\", %2 must be %3, not %4."),
+                             language)
+                          .arg(fileName, what, expected, describe(json, language)));
 }
 
 } // namespace
@@ -569,13 +651,14 @@ QByteArray toJson(const SettingsRecord &record, const QDateTime &saved)
     return "{\n" + members.join(",\n") + "\n}\n";
 }
 
-bool save(const QString &path, const SettingsRecord &record, QString *error)
+bool save(const QString &path, const SettingsRecord &record, QString *error, Language language)
 {
     QSaveFile file(path);
     QString reason;
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile()) {
-        reason = QStringLiteral("it is not a regular file");
+        reason =
+                translated(QT_TRANSLATE_NOOP("SettingsFile", "it is not a regular file"), language);
     } else if (file.open(QIODevice::WriteOnly)) {
         const QByteArray json = toJson(record, QDateTime::currentDateTimeUtc());
         errno = 0;
@@ -593,38 +676,47 @@ bool save(const QString &path, const SettingsRecord &record, QString *error)
         // An uncommitted file is removed when it goes out of scope.
     }
     if (error) {
-        *error = QStringLiteral("Cannot save the settings to \"%1\": %2.")
+        *error = translated(QT_TRANSLATE_NOOP("SettingsFile",
+                                              "Cannot save the settings to \"%1\": %2."),
+                            language)
                          .arg(path, reason.isEmpty() ? file.errorString() : reason);
     }
     return false;
 }
 
 SettingsFileLoad fromJson(const QByteArray &json, const QString &fileName,
-                          const SettingsRecord &base, OutsideTheForm outside)
+                          const SettingsRecord &base, OutsideTheForm outside, Language language)
 {
-    return Reader(fileName, base, outside).read(json);
+    return Reader(fileName, base, outside, language).read(json);
 }
 
-SettingsFileLoad load(const QString &path, const SettingsRecord &base, OutsideTheForm outside)
+SettingsFileLoad load(const QString &path, const SettingsRecord &base, OutsideTheForm outside,
+                      Language language)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        const QString what = info.isDir() ? QStringLiteral("a directory")
-                                          : QStringLiteral("a pipe, a device or a socket");
-        return {
-            QStringLiteral("Cannot read \"%1\": it is %2, not a regular file.").arg(path, what),
-            base, QStringList()
-        };
+        const QString what =
+                info.isDir()
+                        ? translated(QT_TRANSLATE_NOOP("SettingsFile", "a directory"), language)
+                        : translated(
+                                QT_TRANSLATE_NOOP("SettingsFile", "a pipe, a device or a socket"),
+                                language);
+        return { translated(QT_TRANSLATE_NOOP("SettingsFile",
+                                              "Cannot read \"%1\": it is %2, not a regular file."),
+                            language)
+                         .arg(path, what),
+                 base, QStringList() };
     }
     QFile file(path);
     QByteArray json;
     if (file.open(QIODevice::ReadOnly))
         json = file.read(MaximumSize + 1); // one byte more shows a file too large
     if (file.error() != QFileDevice::NoError) {
-        return { QStringLiteral("Cannot read \"%1\": %2.").arg(path, file.errorString()), base,
-                 QStringList() };
+        return { translated(QT_TRANSLATE_NOOP("SettingsFile", "Cannot read \"%1\": %2."), language)
+                         .arg(path, file.errorString()),
+                 base, QStringList() };
     }
-    return fromJson(json, path, base, outside);
+    return fromJson(json, path, base, outside, language);
 }
 
 } // namespace SettingsFile

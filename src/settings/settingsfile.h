@@ -38,6 +38,7 @@
 // hex is checked for its form but never read into the record: the fields
 // are what a file sets.
 
+#include "settingsformfields.h"
 #include "settingsrecord.h"
 
 #include <QByteArray>
@@ -74,7 +75,11 @@ QByteArray toJson(const SettingsRecord &record, const QDateTime &saved);
 // that replaces the old one only when complete. A path that names something
 // other than a regular file is refused. Returns false and sets
 // *error to one sentence naming the file and the problem when it cannot.
-bool save(const QString &path, const SettingsRecord &record, QString *error);
+// The error texts are in the language given (see SettingsFormFields).
+using Language = SettingsFormFields::Language;
+
+bool save(const QString &path, const SettingsRecord &record, QString *error,
+          Language language = Language::AsWritten);
 
 // How loading treats a value outside the form's range or list.
 enum class OutsideTheForm {
@@ -96,12 +101,14 @@ enum class OutsideTheForm {
 // messages only.
 SettingsFileLoad fromJson(const QByteArray &json, const QString &fileName,
                           const SettingsRecord &base,
-                          OutsideTheForm outside = OutsideTheForm::RefusedUnlessHeld);
+                          OutsideTheForm outside = OutsideTheForm::RefusedUnlessHeld,
+                          Language language = Language::AsWritten);
 
 // Reads the file at path and applies it to the base record. Anything but a
 // regular file (a FIFO, a terminal, a device) is refused before it is
 // opened: reading it could wait for ever.
 SettingsFileLoad load(const QString &path, const SettingsRecord &base,
-                      OutsideTheForm outside = OutsideTheForm::RefusedUnlessHeld);
+                      OutsideTheForm outside = OutsideTheForm::RefusedUnlessHeld,
+                      Language language = Language::AsWritten);
 
 } // namespace SettingsFile
