@@ -1169,6 +1169,10 @@ The wizard will now exit...</translation>
         <source>Unplug the adapter, plug it in again and press Refresh.</source>
         <translation>Unplug the adapter, plug it in again and press Refresh.</translation>
     </message>
+    <message>
+        <source>its permissions (%1) give its group no access</source>
+        <translation>its permissions (%1) give its group no access</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

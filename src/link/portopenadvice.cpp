@@ -30,7 +30,10 @@ QString udevRuleAdvice(const PortOpenFailure &failure, const QString &device, Re
             failure.nodeGroupId == 0
                     ? say(reader,
                           QT_TRANSLATE_NOOP("PortOpenAdvice", "it belongs to the group \"root\""))
-                    : QStringLiteral("its permissions (%1) give its group no access").arg(mode);
+                    : say(reader,
+                          QT_TRANSLATE_NOOP("PortOpenAdvice",
+                                            "its permissions (%1) give its group no access"))
+                              .arg(mode);
     const QString group = failure.nodeGroupId == 0 || failure.nodeGroup.isEmpty()
                                   ? QStringLiteral("dialout")
                                   : failure.nodeGroup;
