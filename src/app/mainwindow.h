@@ -199,6 +199,7 @@ private:
     bool sendUntilAcknowledged(std::atomic<bool> &pending,
                                const std::function<void(int attempt)> &send);
     int saveNow();
+    bool settleUnsaved(const QString &title, const QString &text);
     bool settleUnsavedBeforeConnect();
     bool settleUnsavedBeforeWizard();
     // Commands that change the ESC's record, and reading it back after them.

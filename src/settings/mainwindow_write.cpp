@@ -112,16 +112,16 @@ int MainWindow::saveNow()
     return writeSettings();
 }
 
-// A new connection reloads the form: edits not yet written are not dropped
-// without asking. False when the user cancelled, or the write failed.
-bool MainWindow::settleUnsavedBeforeConnect()
+// Edits not yet written, before an operation that would drop or send them
+// unasked: save them, discard them, or stay. False when the user cancelled,
+// or the write failed.
+bool MainWindow::settleUnsaved(const QString &title, const QString &text)
 {
     if (!hasUnsavedSettings())
         return true;
     const auto answer = QMessageBox::question(
-            this, QStringLiteral("Unsaved settings before connecting"),
-            QStringLiteral("You have unsaved settings, save them before connecting?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
+            this, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+            QMessageBox::NoButton);
     if (answer == QMessageBox::Save)
         return saveNow() == 0;
     if (answer != QMessageBox::Discard)
@@ -130,23 +130,20 @@ bool MainWindow::settleUnsavedBeforeConnect()
     return true;
 }
 
-// The wizard writes the whole working copy at its first write point: edits
-// made before it are not sent unasked.
+// A new connection reloads the form.
+bool MainWindow::settleUnsavedBeforeConnect()
+{
+    return settleUnsaved(QStringLiteral("Unsaved settings before connecting"),
+                         QStringLiteral("You have unsaved settings, save them before connecting?"));
+}
+
+// The wizard writes the whole working copy at its first write point.
 bool MainWindow::settleUnsavedBeforeWizard()
 {
-    if (!hasUnsavedSettings())
-        return true;
-    const auto answer = QMessageBox::question(
-            this, QStringLiteral("Setup Wizard"),
-            QStringLiteral("You have unsaved settings. The wizard writes the whole form to the "
-                           "ESC: save your changes first, or discard them?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer == QMessageBox::Save)
-        return saveNow() == 0;
-    if (answer != QMessageBox::Discard)
-        return false;
-    revertAllChanges();
-    return true;
+    return settleUnsaved(QStringLiteral("Setup Wizard"),
+                         QStringLiteral("You have unsaved settings. The wizard writes the whole "
+                                        "form to the ESC: save your changes first, or discard "
+                                        "them?"));
 }
 
 void MainWindow::on_pushButton_resetDefaults_clicked()
