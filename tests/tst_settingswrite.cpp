@@ -1,12 +1,14 @@
 // Writing the working copy with acknowledgement and retries, the command
 // buttons, and the question on closing with unsaved settings.
 #include "connectedwindow.h"
+#include "labelrecorder.h"
 #include "modalanswerer.h"
 #include "recordbytes.h"
 #include "wireframe.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -34,6 +36,8 @@ private slots:
     void cleanup();
     void acknowledgedWriteSendsOnePacket();
     void unacknowledgedWriteFailsAfterFiveAttempts();
+    void writeProgressNamesTheAttempt_data();
+    void writeProgressNamesTheAttempt();
     void commandAckIsNotAWriteAck();
     void controlsLockedWhileAWriteWaits();
     void editDuringTheWriteStaysUnsaved();
@@ -54,6 +58,10 @@ private slots:
     void closeDuringAnUnansweredSaveExits();
 
 private:
+    static QLabel *waitLabel(ConnectedWindow &rig)
+    {
+        return rig.window->findChild<QLabel *>(QStringLiteral("label_waitProgress"));
+    }
     // A connected window with one edit made, Save enabled.
     std::unique_ptr<ConnectedWindow> editedRig();
 
@@ -143,6 +151,47 @@ void tst_SettingsWrite::unacknowledgedWriteFailsAfterFiveAttempts()
     const SettingsRecord expected = editedRecord();
     for (const QByteArray &payload : payloadsOfType(rig->esc, 3))
         QCOMPARE(payload, recordBytes(expected));
+}
+
+void tst_SettingsWrite::writeProgressNamesTheAttempt_data()
+{
+    QTest::addColumn<bool>("acknowledged");
+    QTest::addColumn<QStringList>("shown");
+    QStringList attempts { QString() };
+    for (int attempt = 1; attempt <= 5; ++attempt)
+        attempts << QStringLiteral("Writing settings… attempt %1 of 5").arg(attempt);
+    attempts << QString();
+    QTest::newRow("silent ESC: each attempt, then cleared") << false << attempts;
+    QTest::newRow("quick acknowledgement: nothing") << true << QStringList { QString() };
+}
+
+// The status bar follows the write from attempt to attempt without blinking
+// off between them, and is clear again before the failure box opens.
+void tst_SettingsWrite::writeProgressNamesTheAttempt()
+{
+    QFETCH(bool, acknowledged);
+    QFETCH(QStringList, shown);
+    auto rig = editedRig();
+    QVERIFY(rig);
+    rig->esc.setAcknowledgeWrites(acknowledged);
+    QLabel *label = waitLabel(*rig);
+    QVERIFY(label);
+    QStringList shownUnderBox;
+    if (!acknowledged) {
+        answerer->enqueue([&](QWidget *box) {
+            shownUnderBox << (label->isVisible() ? label->text() : QString());
+            qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    LabelRecorder recorder(label);
+    rig->probe.ui().pushButton_saveSettings->click();
+    recorder.sample();
+
+    QCOMPARE(recorder.shown(), shown);
+    QCOMPARE(shownUnderBox, acknowledged ? QStringList() : QStringList { QString() });
+    QVERIFY(label->isHidden());
+    QVERIFY(label->text().isEmpty());
 }
 
 void tst_SettingsWrite::commandAckIsNotAWriteAck()
@@ -381,7 +430,12 @@ void tst_SettingsWrite::readBackWithoutAnswerKeepsTheForm()
     // The command is acknowledged, but no usable record comes back.
     rig->esc.setIncompatibleFirmware(true, QStringLiteral("9.9"));
     answerer->clickButton(QMessageBox::Ok);
+    LabelRecorder progress(waitLabel(*rig));
     rig->probe.ui().pushButton_autoSetIMUAxis->click();
+    progress.sample();
+    // The acknowledgement is quick; the read-back's three tries are not.
+    QCOMPARE(progress.shown(),
+             QStringList({ QString(), QStringLiteral("Reading the ESC's settings…"), QString() }));
     QTRY_VERIFY(hasLine(rig->consoleLines(), "Autoset IMU axis: The ESC did not send its "
                                               "settings back after the command: the form keeps "
                                               "what it had."));

@@ -4,9 +4,11 @@
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
 #include "ui_mainwindow.h"
+#include "waitprogress.h"
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,14 +26,24 @@ QString checkTheEsc()
 
 // The acknowledgement with retries of a write and of the wizard's commands,
 // as the command-line program waits for it too; it gives up once the window
-// closes.
+// closes. An attempt takes its full time even when acknowledged early: an
+// acknowledgement names no attempt, and one to an earlier attempt still on
+// its way could be taken by the next write for its own. answered() learns of
+// the acknowledgement at once.
 bool MainWindow::sendUntilAcknowledged(std::atomic<bool> &pending,
-                                       const std::function<void(int attempt)> &send)
+                                       const std::function<void(int attempt)> &send,
+                                       const std::function<void()> &answered)
 {
     if (closing())
         return false; // the user has left; the close question had its say
-    return AckRetry::sendUntilAcknowledged(pending, send, [this](int milliseconds) {
-        waitMs(milliseconds);
+    return AckRetry::sendUntilAcknowledged(pending, send, [&](int milliseconds) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        if (waitUntil([&pending] { return !pending.load(); }, milliseconds) && answered)
+            answered();
+        const qint64 left = milliseconds - elapsed.elapsed();
+        if (left > 0 && !closing())
+            waitMs(int(left));
         return !closing();
     });
 }
@@ -43,11 +55,20 @@ int MainWindow::writeSettings()
     const BusyScope busy(*this);
     writeInProgress = true;
     unconfirmedWrite.reset();
-    const bool acknowledged =
-            sendUntilAcknowledged(deviceManager.writePending, [this](int attempt) {
+    const auto attemptText = [](int attempt) {
+        return tr("Writing settings… attempt %1 of %2").arg(attempt + 1).arg(AckRetry::Attempts);
+    };
+    // Gone with the acknowledgement, and before the failure box opens.
+    std::optional<WaitProgress> progress(std::in_place, waitLabel, attemptText(0));
+    const bool acknowledged = sendUntilAcknowledged(
+            deviceManager.writePending,
+            [this, &progress, &attemptText](int attempt) {
                 qDebug().nospace() << "settings write attempt: " << attempt;
+                progress->setText(attemptText(attempt));
                 sendWorkingCopy();
-            });
+            },
+            [&progress] { progress.reset(); });
+    progress.reset();
     writeInProgress = false;
     if (acknowledged) {
         // The ESC takes every record in the order sent: it holds the last.
@@ -163,25 +184,29 @@ void MainWindow::on_pushButton_resetDefaults_clicked()
             return;
     }
     commandFromButton(PacketFrame::RestoreDefaults, deviceManager.restoreDefaultsPending,
-                      ReadBack::RestoresAll, QStringLiteral("Reset Defaults"));
+                      ReadBack::RestoresAll, QStringLiteral("Reset Defaults"),
+                      tr("Waiting for the ESC to restore its defaults…"));
 }
 
 void MainWindow::on_pushButton_gyroDefaults_clicked()
 {
     commandFromButton(PacketFrame::RestoreGyroPidDefaults, deviceManager.gyroDefaultsPending,
-                      ReadBack::Merge, QStringLiteral("Set PID defaults"));
+                      ReadBack::Merge, QStringLiteral("Set PID defaults"),
+                      tr("Waiting for the ESC to set its gyro PID defaults…"));
 }
 
 void MainWindow::on_pushButton_caliubrateIMU_clicked()
 {
     commandFromButton(PacketFrame::CalibrateGyroOffsets, deviceManager.calibrationPending,
-                      ReadBack::None, QStringLiteral("Calibrate IMU"));
+                      ReadBack::None, QStringLiteral("Calibrate IMU"),
+                      tr("Waiting for the ESC to calibrate its IMU…"));
 }
 
 void MainWindow::on_pushButton_autoSetIMUAxis_clicked()
 {
     commandFromButton(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending,
-                      ReadBack::Merge, QStringLiteral("Autoset IMU axis"));
+                      ReadBack::Merge, QStringLiteral("Autoset IMU axis"),
+                      tr("Waiting for the ESC to detect its IMU axes…"));
 }
 
 void MainWindow::on_pushButton_gyroTrackerReset_clicked()
