@@ -22,6 +22,18 @@ QString checkTheEsc()
                           "port is the ESC's, then try again.");
 }
 
+// Asks before a command that changes the ESC: go, or Cancel, which is the
+// default and Escape's answer. The box is gone before the command waits.
+bool confirmCommand(QWidget *parent, const QString &title, const QString &text, const QString &go)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Cancel, parent);
+    const QAbstractButton *goButton = box.addButton(go, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == goButton;
+}
+
 } // namespace
 
 // The acknowledgement with retries of a write and of the wizard's commands,
@@ -171,20 +183,16 @@ void MainWindow::on_pushButton_resetDefaults_clicked()
 {
     if (refuseWhenDisconnected())
         return; // the edits stay unsaved: nothing was reset
-    if (hasUnsavedSettings()) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Reset Defaults"),
-                        QStringLiteral("Discard your unsaved changes and restore the ESC's "
-                                       "defaults?"),
-                        QMessageBox::Cancel, this);
-        const QAbstractButton *restore =
-                box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
-        box.setDefaultButton(QMessageBox::Cancel);
-        box.exec();
-        if (box.clickedButton() != restore)
-            return;
-    }
+    const QString name = QStringLiteral("Reset Defaults");
+    QString question = tr("Restore the ESC's factory settings? Your current settings on the ESC "
+                          "will be replaced.");
+    // The form takes what the ESC restored: the edits go with the one answer.
+    if (hasUnsavedSettings())
+        question += QLatin1Char(' ') + tr("Your unsaved changes will be discarded too.");
+    if (!confirmCommand(this, name, question, QStringLiteral("Restore")))
+        return;
     commandFromButton(PacketFrame::RestoreDefaults, deviceManager.restoreDefaultsPending,
-                      ReadBack::RestoresAll, QStringLiteral("Reset Defaults"),
+                      ReadBack::RestoresAll, name,
                       tr("Waiting for the ESC to restore its defaults…"));
 }
 
@@ -197,9 +205,17 @@ void MainWindow::on_pushButton_gyroDefaults_clicked()
 
 void MainWindow::on_pushButton_caliubrateIMU_clicked()
 {
+    if (refuseWhenDisconnected())
+        return;
+    // The ESC takes the offsets while the robot lies as it is now.
+    const QString name = QStringLiteral("Calibrate IMU");
+    if (!confirmCommand(this, name,
+                        tr("Place the robot on a flat, level surface and keep it still, then press "
+                           "Calibrate."),
+                        tr("Calibrate")))
+        return;
     commandFromButton(PacketFrame::CalibrateGyroOffsets, deviceManager.calibrationPending,
-                      ReadBack::None, QStringLiteral("Calibrate IMU"),
-                      tr("Waiting for the ESC to calibrate its IMU…"));
+                      ReadBack::None, name, tr("Waiting for the ESC to calibrate its IMU…"));
 }
 
 void MainWindow::on_pushButton_autoSetIMUAxis_clicked()
