@@ -47,6 +47,8 @@ private slots:
     void commandButtons();
     void commandsThatChangeTheEscAskFirst_data();
     void commandsThatChangeTheEscAskFirst();
+    void disconnectedCommandAsksNothingMore_data();
+    void disconnectedCommandAsksNothingMore();
     void resetDefaultsShowsWhatTheEscRestored();
     void commandChangesMergeWithEdits_data();
     void commandChangesMergeWithEdits();
@@ -431,6 +433,24 @@ void tst_SettingsWrite::commandsThatChangeTheEscAskFirst()
         QCOMPARE(rig->esc.countOfType(5), 0);
         QCOMPARE(rig->probe.ui().pushButton_saveSettings->isEnabled(), edited);
     }
+}
+
+void tst_SettingsWrite::disconnectedCommandAsksNothingMore_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Reset Defaults") << "pushButton_resetDefaults";
+    QTest::newRow("Calibrate IMU") << "pushButton_caliubrateIMU";
+}
+
+// Without an ESC the one box says so; no question about the ESC follows.
+void tst_SettingsWrite::disconnectedCommandAsksNothingMore()
+{
+    QFETCH(QString, button);
+    ConnectedWindow rig; // never connected
+    answerer->pressEscape(); // whichever box comes first, it ends the click
+    rig.window->findChild<QPushButton *>(button)->click();
+    QCOMPARE(answerer->seen().size(), 1);
+    QCOMPARE(answerer->seen().first().title, QStringLiteral("No ESC connected"));
 }
 
 // The ESC's own defaults, as the emulated ESC restores them.
