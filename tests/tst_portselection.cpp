@@ -5,6 +5,7 @@
 // shows what is plugged in now.
 #include "escstation.h"
 #include "fakeusbports.h"
+#include "labelrecorder.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "packetframe.h"
@@ -236,9 +237,16 @@ void tst_PortSelection::autoConnectFindsNothing()
     ui().deviceProperties->show();
     ui().widget_toolbarControls->show();
     ConsoleRecorder console(*probe);
+    LabelRecorder progress(window->findChild<QLabel *>(QStringLiteral("label_waitProgress")));
 
     autoConnect();
 
+    // The status bar went from port to port while the search waited on each.
+    progress.sample();
+    const QStringList searched = { QString(), "Searching " + usb(0) + " (1 of 3)…",
+                                   "Searching " + usb(1) + " (2 of 3)…",
+                                   "Searching " + usb(2) + " (3 of 3)…", QString() };
+    QCOMPARE(progress.shown(), searched);
     QTRY_VERIFY_WITH_TIMEOUT(console.find("Nothing found on " + usb(2)), 5000);
     QStringList expected;
     for (int k = 0; k < 3; ++k)

@@ -1,12 +1,14 @@
 // Writing the working copy with acknowledgement and retries, the command
 // buttons, and the question on closing with unsaved settings.
 #include "connectedwindow.h"
+#include "labelrecorder.h"
 #include "modalanswerer.h"
 #include "recordbytes.h"
 #include "wireframe.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -34,6 +36,8 @@ private slots:
     void cleanup();
     void acknowledgedWriteSendsOnePacket();
     void unacknowledgedWriteFailsAfterFiveAttempts();
+    void writeProgressNamesTheAttempt_data();
+    void writeProgressNamesTheAttempt();
     void commandAckIsNotAWriteAck();
     void controlsLockedWhileAWriteWaits();
     void editDuringTheWriteStaysUnsaved();
@@ -41,6 +45,10 @@ private slots:
     void valueTheFormCannotShowIsKept();
     void commandButtons_data();
     void commandButtons();
+    void commandsThatChangeTheEscAskFirst_data();
+    void commandsThatChangeTheEscAskFirst();
+    void disconnectedCommandAsksNothingMore_data();
+    void disconnectedCommandAsksNothingMore();
     void resetDefaultsShowsWhatTheEscRestored();
     void commandChangesMergeWithEdits_data();
     void commandChangesMergeWithEdits();
@@ -54,6 +62,10 @@ private slots:
     void closeDuringAnUnansweredSaveExits();
 
 private:
+    static QLabel *waitLabel(ConnectedWindow &rig)
+    {
+        return rig.window->findChild<QLabel *>(QStringLiteral("label_waitProgress"));
+    }
     // A connected window with one edit made, Save enabled.
     std::unique_ptr<ConnectedWindow> editedRig();
 
@@ -143,6 +155,47 @@ void tst_SettingsWrite::unacknowledgedWriteFailsAfterFiveAttempts()
     const SettingsRecord expected = editedRecord();
     for (const QByteArray &payload : payloadsOfType(rig->esc, 3))
         QCOMPARE(payload, recordBytes(expected));
+}
+
+void tst_SettingsWrite::writeProgressNamesTheAttempt_data()
+{
+    QTest::addColumn<bool>("acknowledged");
+    QTest::addColumn<QStringList>("shown");
+    QStringList attempts { QString() };
+    for (int attempt = 1; attempt <= 5; ++attempt)
+        attempts << QStringLiteral("Writing settings… attempt %1 of 5").arg(attempt);
+    attempts << QString();
+    QTest::newRow("silent ESC: each attempt, then cleared") << false << attempts;
+    QTest::newRow("quick acknowledgement: nothing") << true << QStringList { QString() };
+}
+
+// The status bar follows the write from attempt to attempt without blinking
+// off between them, and is clear again before the failure box opens.
+void tst_SettingsWrite::writeProgressNamesTheAttempt()
+{
+    QFETCH(bool, acknowledged);
+    QFETCH(QStringList, shown);
+    auto rig = editedRig();
+    QVERIFY(rig);
+    rig->esc.setAcknowledgeWrites(acknowledged);
+    QLabel *label = waitLabel(*rig);
+    QVERIFY(label);
+    QStringList shownUnderBox;
+    if (!acknowledged) {
+        answerer->enqueue([&](QWidget *box) {
+            shownUnderBox << (label->isVisible() ? label->text() : QString());
+            qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    LabelRecorder recorder(label);
+    rig->probe.ui().pushButton_saveSettings->click();
+    recorder.sample();
+
+    QCOMPARE(recorder.shown(), shown);
+    QCOMPARE(shownUnderBox, acknowledged ? QStringList() : QStringList { QString() });
+    QVERIFY(label->isHidden());
+    QVERIFY(label->text().isEmpty());
 }
 
 void tst_SettingsWrite::commandAckIsNotAWriteAck()
@@ -263,21 +316,25 @@ void tst_SettingsWrite::commandButtons_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<int>("code");
-    QTest::newRow("Reset Defaults") << "on_pushButton_resetDefaults_clicked" << 0;
-    QTest::newRow("Set PID defaults") << "on_pushButton_gyroDefaults_clicked" << 1;
-    QTest::newRow("Calibrate IMU") << "on_pushButton_caliubrateIMU_clicked" << 2;
-    QTest::newRow("Autoset IMU axis") << "on_pushButton_autoSetIMUAxis_clicked" << 3;
-    QTest::newRow("gyro tracker reset") << "on_pushButton_gyroTrackerReset_clicked" << 4;
-    QTest::newRow("gyro tracker read") << "on_pushButton_gyroTracker_read_clicked" << 5;
+    QTest::addColumn<QString>("confirm"); // the answer to the box it asks first
+    QTest::newRow("Reset Defaults") << "on_pushButton_resetDefaults_clicked" << 0 << "Restore";
+    QTest::newRow("Set PID defaults") << "on_pushButton_gyroDefaults_clicked" << 1 << "";
+    QTest::newRow("Calibrate IMU") << "on_pushButton_caliubrateIMU_clicked" << 2 << "Calibrate";
+    QTest::newRow("Autoset IMU axis") << "on_pushButton_autoSetIMUAxis_clicked" << 3 << "";
+    QTest::newRow("gyro tracker reset") << "on_pushButton_gyroTrackerReset_clicked" << 4 << "";
+    QTest::newRow("gyro tracker read") << "on_pushButton_gyroTracker_read_clicked" << 5 << "";
 }
 
 void tst_SettingsWrite::commandButtons()
 {
     QFETCH(QString, slot);
     QFETCH(int, code);
+    QFETCH(QString, confirm);
     ConnectedWindow rig;
     QVERIFY(rig.connect());
     rig.esc.clearLog();
+    if (!confirm.isEmpty())
+        answerer->clickButtonText(confirm);
 
     // The first four are buttons of the form; the last two have none and are
     // reached only as slots.
@@ -291,6 +348,109 @@ void tst_SettingsWrite::commandButtons()
     }
     QTRY_COMPARE(rig.esc.countOfType(5), 1);
     QCOMPARE(payloadsOfType(rig.esc, 5).first(), QByteArray(1, char(code)));
+}
+
+void tst_SettingsWrite::commandsThatChangeTheEscAskFirst_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("answer"); // a button's text, or Escape or Enter
+    QTest::addColumn<int>("code"); // -1: nothing sent
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("go");
+
+    const QString reset = QStringLiteral("pushButton_resetDefaults");
+    const QString restoreText = QStringLiteral("Restore the ESC's factory settings? Your current "
+                                               "settings on the ESC will be replaced.");
+    const QString restoreWithEdits =
+            restoreText + QStringLiteral(" Your unsaved changes will be discarded too.");
+    const QString calibrate = QStringLiteral("pushButton_caliubrateIMU");
+    const QString calibrateText = QStringLiteral("Place the robot on a flat, level surface and "
+                                                 "keep it still, then press Calibrate.");
+    QTest::newRow("Reset Defaults, Restore")
+            << reset << false << "Restore" << 0 << "Reset Defaults" << restoreText << "Restore";
+    QTest::newRow("Reset Defaults, Cancel")
+            << reset << false << "Cancel" << -1 << "Reset Defaults" << restoreText << "Restore";
+    QTest::newRow("Reset Defaults, Escape")
+            << reset << false << "Escape" << -1 << "Reset Defaults" << restoreText << "Restore";
+    QTest::newRow("Reset Defaults, Enter takes the default")
+            << reset << false << "Enter" << -1 << "Reset Defaults" << restoreText << "Restore";
+    QTest::newRow("Reset Defaults with edits, Cancel keeps them")
+            << reset << true << "Cancel" << -1 << "Reset Defaults" << restoreWithEdits
+            << "Restore";
+    QTest::newRow("Calibrate IMU, Calibrate")
+            << calibrate << false << "Calibrate" << 2 << "Calibrate IMU" << calibrateText
+            << "Calibrate";
+    QTest::newRow("Calibrate IMU, Cancel")
+            << calibrate << true << "Cancel" << -1 << "Calibrate IMU" << calibrateText
+            << "Calibrate";
+    QTest::newRow("Calibrate IMU, Escape")
+            << calibrate << false << "Escape" << -1 << "Calibrate IMU" << calibrateText
+            << "Calibrate";
+}
+
+// One box before the command, owned by the window; only its go button sends.
+void tst_SettingsWrite::commandsThatChangeTheEscAskFirst()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, edited);
+    QFETCH(QString, answer);
+    QFETCH(int, code);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, go);
+    auto rig = editedRig(); // Deadzone 33, not saved
+    QVERIFY(rig);
+    if (!edited)
+        rig->probe.ui().spinBox_Deadzone->setValue(EscDefaults::record().Deadzone());
+    if (answer == QLatin1String("Escape")) {
+        answerer->pressEscape();
+    } else if (answer == QLatin1String("Enter")) {
+        answerer->enqueue([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+    } else if (answer == QLatin1String("Cancel")) {
+        answerer->clickButton(QMessageBox::Cancel);
+    } else {
+        answerer->clickButtonText(answer);
+    }
+
+    rig->window->findChild<QPushButton *>(button)->click();
+
+    QCOMPARE(answerer->seen().size(), 1);
+    const ModalAnswerer::Seen &box = answerer->seen().first();
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QVERIFY(box.hasParent);
+    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Cancel));
+    QCOMPARE(box.buttons.size(), 2);
+    QVERIFY(box.buttons.contains(go));
+    if (code >= 0) {
+        QTRY_COMPARE(rig->esc.countOfType(5), 1);
+        QCOMPARE(payloadsOfType(rig->esc, 5).first(), QByteArray(1, char(code)));
+    } else {
+        QTest::qWait(100); // anything sent has reached the ESC
+        QCOMPARE(rig->esc.countOfType(5), 0);
+        QCOMPARE(rig->probe.ui().pushButton_saveSettings->isEnabled(), edited);
+    }
+}
+
+void tst_SettingsWrite::disconnectedCommandAsksNothingMore_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Reset Defaults") << "pushButton_resetDefaults";
+    QTest::newRow("Calibrate IMU") << "pushButton_caliubrateIMU";
+}
+
+// Without an ESC the one box says so; no question about the ESC follows.
+void tst_SettingsWrite::disconnectedCommandAsksNothingMore()
+{
+    QFETCH(QString, button);
+    ConnectedWindow rig; // never connected
+    answerer->pressEscape(); // whichever box comes first, it ends the click
+    rig.window->findChild<QPushButton *>(button)->click();
+    QCOMPARE(answerer->seen().size(), 1);
+    QCOMPARE(answerer->seen().first().title, QStringLiteral("No ESC connected"));
 }
 
 // The ESC's own defaults, as the emulated ESC restores them.
@@ -313,7 +473,8 @@ void tst_SettingsWrite::resetDefaultsShowsWhatTheEscRestored()
     rig->probe.ui().pushButton_resetDefaults->click(); // returns once the record is back
     QCOMPARE(answerer->seen().size(), 1);
     QCOMPARE(answerer->seen().first().text,
-             QStringLiteral("Discard your unsaved changes and restore the ESC's defaults?"));
+             QStringLiteral("Restore the ESC's factory settings? Your current settings on the ESC "
+                            "will be replaced. Your unsaved changes will be discarded too."));
     QCOMPARE(rig->probe.ui().spinBox_Deadzone->value(), 5);
     QCOMPARE(rig->probe.ui().spinBox_PIDK->value(), 0.03);
     QCOMPARE(rig->probe.ui().spinBox_GyroAxis->value(), 0.0);
@@ -381,7 +542,12 @@ void tst_SettingsWrite::readBackWithoutAnswerKeepsTheForm()
     // The command is acknowledged, but no usable record comes back.
     rig->esc.setIncompatibleFirmware(true, QStringLiteral("9.9"));
     answerer->clickButton(QMessageBox::Ok);
+    LabelRecorder progress(waitLabel(*rig));
     rig->probe.ui().pushButton_autoSetIMUAxis->click();
+    progress.sample();
+    // The acknowledgement is quick; the read-back's three tries are not.
+    QCOMPARE(progress.shown(),
+             QStringList({ QString(), QStringLiteral("Reading the ESC's settings…"), QString() }));
     QTRY_VERIFY(hasLine(rig->consoleLines(), "Autoset IMU axis: The ESC did not send its "
                                               "settings back after the command: the form keeps "
                                               "what it had."));

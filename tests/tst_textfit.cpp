@@ -132,6 +132,8 @@ private slots:
     void mainWindow();
     void wizard_data();
     void wizard();
+    void commandQuestions_data() { wizard_data(); }
+    void commandQuestions();
 
 private:
     QFont defaultFont;
@@ -266,6 +268,29 @@ void tst_TextFit::wizard()
     rig.probe.ui().pushButton_setupWizard->click();
 
     QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.unanswered(), 0);
+    const QStringList clipped = answerer.clippedTextsSeen();
+    QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
+}
+
+// The questions before Reset Defaults (its longer text, with unsaved edits)
+// and Calibrate IMU.
+void tst_TextFit::commandQuestions()
+{
+    QFETCH(int, font);
+    useFont(desktopFonts[font]);
+    ConnectedWindow rig;
+    rig.window->show();
+    QVERIFY(rig.connect());
+    rig.probe.ui().spinBox_Deadzone->setValue(33);
+
+    ModalAnswerer answerer;
+    answerer.clickButton(QMessageBox::Cancel);
+    answerer.clickButton(QMessageBox::Cancel);
+    rig.probe.ui().pushButton_resetDefaults->click();
+    rig.probe.ui().pushButton_caliubrateIMU->click();
+
+    QCOMPARE(answerer.seen().size(), 2);
     QCOMPARE(answerer.unanswered(), 0);
     const QStringList clipped = answerer.clippedTextsSeen();
     QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));

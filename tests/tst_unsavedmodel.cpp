@@ -114,7 +114,7 @@ private:
 
     // How the next boxes are answered.
     QMessageBox::StandardButton settleAnswer = QMessageBox::Cancel;
-    bool restoreAnswer = false;
+    bool confirmAnswer = false; // Reset Defaults and Calibrate IMU go ahead
     bool welcomeOk = false;
     QStringList answered; // texts of the boxes answered during the step
     QTimer boxWatch;
@@ -181,9 +181,12 @@ void tst_UnsavedModel::answerBoxes()
         QAbstractButton *button = nullptr;
         if (text.startsWith(QLatin1String("You have unsaved settings")))
             button = box->button(settleAnswer);
-        else if (text.startsWith(QLatin1String("Discard your unsaved changes"))) {
+        else if (text.startsWith(QLatin1String("Restore the ESC's factory settings?"))
+                 || text.startsWith(QLatin1String("Place the robot"))) {
+            const QLatin1String go(text.startsWith(QLatin1String("Restore")) ? "Restore"
+                                                                              : "Calibrate");
             for (QAbstractButton *b : box->buttons())
-                if (b->text() == (restoreAnswer ? QLatin1String("Restore") : QLatin1String("Cancel")))
+                if (b->text() == (confirmAnswer ? go : QLatin1String("Cancel")))
                     button = b;
         } else if (text.startsWith(QLatin1String("Welcome")))
             button = box->button(welcomeOk ? QMessageBox::Ok : QMessageBox::Cancel);
@@ -312,7 +315,7 @@ void tst_UnsavedModel::command()
     const Command &command = commands[random.bounded(int(std::size(commands)))];
     const bool acknowledged = random.bounded(4) != 0;
     const bool answersPing = random.bounded(5) != 0; // else pings get unusable answers
-    restoreAnswer = random.bounded(2) == 0;
+    confirmAnswer = random.bounded(2) == 0;
     const bool hadEdits = rig->probe.unsaved();
     // What the command does to the ESC's record, chosen here: the ESC runs
     // it on its own thread.
@@ -342,18 +345,21 @@ void tst_UnsavedModel::command()
     rig->esc.setAcknowledgeCommand(command.code, true);
     rig->esc.setIncompatibleFirmware(false);
 
-    const bool asked = answered.contains(
-            QStringLiteral("Discard your unsaved changes and restore the ESC's defaults?"));
-    if (command.code == 0 && hadEdits != asked)
-        fail(QStringLiteral("Reset Defaults asked %1 with edits %2").arg(asked).arg(hadEdits));
-    // What happened, as the boxes told it: a record the ESC sends on its own
-    // may answer the read-back that the emulator's pings leave unanswered.
-    const bool sent = !(asked && !restoreAnswer);
     const auto boxSaid = [this](const char *text) {
         return std::any_of(answered.cbegin(), answered.cend(), [text](const QString &box) {
             return box.contains(QLatin1String(text));
         });
     };
+    // Reset Defaults and Calibrate IMU ask first; Reset Defaults also says
+    // when unsaved edits go.
+    const bool asked = boxSaid("Restore the ESC's factory settings?") || boxSaid("Place the robot");
+    if ((command.code == 0 || command.code == 2) != asked)
+        fail(QStringLiteral("command %1 asked %2").arg(command.code).arg(asked));
+    if (command.code == 0 && asked && hadEdits != boxSaid("Your unsaved changes will be discarded"))
+        fail(QStringLiteral("Reset Defaults spoke of edits wrongly; edits %1").arg(hadEdits));
+    // What happened, as the boxes told it: a record the ESC sends on its own
+    // may answer the read-back that the emulator's pings leave unanswered.
+    const bool sent = !(asked && !confirmAnswer);
     const bool refused = boxSaid("did not acknowledge");
     const bool readBack = command.code != 2 && sent && !refused;
     const bool readBackFailed = boxSaid("did not send its settings back");

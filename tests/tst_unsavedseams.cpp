@@ -2,6 +2,7 @@
 // an edit, called unsaved edits saved, or wrote a value nobody chose.
 #include "connectedwindow.h"
 #include "filemenus.h"
+#include "labelrecorder.h"
 #include "modalanswerer.h"
 #include "recordbytes.h"
 #include "wireframe.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -115,8 +117,15 @@ void tst_UnsavedSeams::unacknowledgedRestoreDefaultsKeepsTheEdits()
     rig->esc.setAcknowledgeCommand(0, false);
     answerer->clickButtonText(QStringLiteral("Restore"));
     answerer->clickButton(QMessageBox::Ok);
+    LabelRecorder progress(
+            rig->window->findChild<QLabel *>(QStringLiteral("label_waitProgress")));
     rig->probe.ui().pushButton_resetDefaults->click();
+    progress.sample();
 
+    // The status bar said what the tool waited for, and is clear again.
+    QCOMPARE(progress.shown(),
+             QStringList({ QString(), QStringLiteral("Waiting for the ESC to restore its defaults…"),
+                           QString() }));
     QCOMPARE(answerer->seen().size(), 2);
     QCOMPARE(answerer->seen().at(1).title, QStringLiteral("Reset Defaults"));
     QCOMPARE(answerer->seen().at(1).icon, QMessageBox::Warning);

@@ -200,14 +200,16 @@ private:
     void sendWorkingCopy();
     void lateWriteAcknowledged();
     bool sendUntilAcknowledged(std::atomic<bool> &pending,
-                               const std::function<void(int attempt)> &send);
+                               const std::function<void(int attempt)> &send,
+                               const std::function<void()> &answered = {});
     int saveNow();
+    bool settleUnsaved(const QString &title, const QString &text);
     bool settleUnsavedBeforeConnect();
     bool settleUnsavedBeforeWizard();
     // Commands that change the ESC's record, and reading it back after them.
     enum class ReadBack { None, Merge, RestoresAll };
     void commandFromButton(std::uint8_t code, std::atomic<bool> &pending, ReadBack readBack,
-                           const QString &name);
+                           const QString &name, const QString &waitText);
     bool readBackRecord(SettingsRecord &answer);
     bool takeCommandResult(ReadBack readBack, bool showInForm, const QString &name);
     void commandFailed(const QString &name, const QString &console, const QString &box);

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "portopenadvice.h"
 #include "ui_mainwindow.h"
+#include "waitprogress.h"
 
 namespace {
 constexpr int AttemptPasses = 100;
@@ -76,7 +77,17 @@ void MainWindow::on_pushButton_autoConnect_clicked()
     stopReconnecting();
     const BusyScope busy(*this);
     refreshPortList();
+    // One wait for the whole search, so the status bar does not blink
+    // between ports.
+    const auto searching = [this](int i) {
+        return tr("Searching %1 (%2 of %3)…")
+                .arg(portList.at(i).portName())
+                .arg(i + 1)
+                .arg(portList.size());
+    };
+    WaitProgress progress(waitLabel, QString());
     for (int i = 0; i < portList.size() && !closing(); ++i) {
+        progress.setText(searching(i));
         if (tryPort(portList.at(i)) == 0)
             continue;
         deviceManager.settingsReceived.store(false);

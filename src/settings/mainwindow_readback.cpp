@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
 #include "ui_mainwindow.h"
+#include "waitprogress.h"
 
 #include <QElapsedTimer>
 
@@ -35,8 +36,9 @@ SettingsRecord MainWindow::knownEscRecord()
 // A command from its button: sent once, as ever, then waited for. When the
 // ESC acknowledges one that changes its record, the record is read back into
 // the form. Nothing is marked saved or replaced unless that all happened.
+// While the ESC works, the status bar says what it does.
 void MainWindow::commandFromButton(std::uint8_t code, std::atomic<bool> &pending, ReadBack readBack,
-                                   const QString &name)
+                                   const QString &name, const QString &waitText)
 {
     if (refuseWhenDisconnected())
         return;
@@ -44,7 +46,12 @@ void MainWindow::commandFromButton(std::uint8_t code, std::atomic<bool> &pending
     const RecordHold hold(*this);
     pending.store(true);
     deviceManager.sendCommand(code);
-    if (!waitUntil([&pending] { return !pending.load(); }, CommandAckTimeoutMs)) {
+    bool acknowledged = false;
+    {
+        const WaitProgress progress(waitLabel, waitText);
+        acknowledged = waitUntil([&pending] { return !pending.load(); }, CommandAckTimeoutMs);
+    }
+    if (!acknowledged) {
         commandFailed(name,
                       QStringLiteral("the ESC did not acknowledge the command; nothing was "
                                      "changed."),
@@ -63,6 +70,7 @@ void MainWindow::commandFromButton(std::uint8_t code, std::atomic<bool> &pending
 bool MainWindow::readBackRecord(SettingsRecord &answer)
 {
     const RecordHold hold(*this);
+    const WaitProgress progress(waitLabel, tr("Reading the ESC's settings…"));
     deviceManager.newSettings.store(false); // only an answer to this request counts
     for (int attempt = 0; attempt < ReadBackAttempts && !closing(); ++attempt) {
         deviceManager.requestSettings();

@@ -4,9 +4,11 @@
 #include "mainwindow.h"
 #include "mainwindow_settingsaccess.h"
 #include "ui_mainwindow.h"
+#include "waitprogress.h"
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,18 +22,40 @@ QString checkTheEsc()
                           "port is the ESC's, then try again.");
 }
 
+// Asks before a command that changes the ESC: go, or Cancel, which is the
+// default and Escape's answer. The box is gone before the command waits.
+bool confirmCommand(QWidget *parent, const QString &title, const QString &text, const QString &go)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Cancel, parent);
+    const QAbstractButton *goButton = box.addButton(go, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == goButton;
+}
+
 } // namespace
 
 // The acknowledgement with retries of a write and of the wizard's commands,
 // as the command-line program waits for it too; it gives up once the window
-// closes.
+// closes. An attempt takes its full time even when acknowledged early: an
+// acknowledgement names no attempt, and one to an earlier attempt still on
+// its way could be taken by the next write for its own. answered() learns of
+// the acknowledgement at once.
 bool MainWindow::sendUntilAcknowledged(std::atomic<bool> &pending,
-                                       const std::function<void(int attempt)> &send)
+                                       const std::function<void(int attempt)> &send,
+                                       const std::function<void()> &answered)
 {
     if (closing())
         return false; // the user has left; the close question had its say
-    return AckRetry::sendUntilAcknowledged(pending, send, [this](int milliseconds) {
-        waitMs(milliseconds);
+    return AckRetry::sendUntilAcknowledged(pending, send, [&](int milliseconds) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        if (waitUntil([&pending] { return !pending.load(); }, milliseconds) && answered)
+            answered();
+        const qint64 left = milliseconds - elapsed.elapsed();
+        if (left > 0 && !closing())
+            waitMs(int(left));
         return !closing();
     });
 }
@@ -43,11 +67,20 @@ int MainWindow::writeSettings()
     const BusyScope busy(*this);
     writeInProgress = true;
     unconfirmedWrite.reset();
-    const bool acknowledged =
-            sendUntilAcknowledged(deviceManager.writePending, [this](int attempt) {
+    const auto attemptText = [](int attempt) {
+        return tr("Writing settings… attempt %1 of %2").arg(attempt + 1).arg(AckRetry::Attempts);
+    };
+    // Gone with the acknowledgement, and before the failure box opens.
+    std::optional<WaitProgress> progress(std::in_place, waitLabel, attemptText(0));
+    const bool acknowledged = sendUntilAcknowledged(
+            deviceManager.writePending,
+            [this, &progress, &attemptText](int attempt) {
                 qDebug().nospace() << "settings write attempt: " << attempt;
+                progress->setText(attemptText(attempt));
                 sendWorkingCopy();
-            });
+            },
+            [&progress] { progress.reset(); });
+    progress.reset();
     writeInProgress = false;
     if (acknowledged) {
         // The ESC takes every record in the order sent: it holds the last.
@@ -112,16 +145,16 @@ int MainWindow::saveNow()
     return writeSettings();
 }
 
-// A new connection reloads the form: edits not yet written are not dropped
-// without asking. False when the user cancelled, or the write failed.
-bool MainWindow::settleUnsavedBeforeConnect()
+// Edits not yet written, before an operation that would drop or send them
+// unasked: save them, discard them, or stay. False when the user cancelled,
+// or the write failed.
+bool MainWindow::settleUnsaved(const QString &title, const QString &text)
 {
     if (!hasUnsavedSettings())
         return true;
     const auto answer = QMessageBox::question(
-            this, QStringLiteral("Unsaved settings before connecting"),
-            QStringLiteral("You have unsaved settings, save them before connecting?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
+            this, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+            QMessageBox::NoButton);
     if (answer == QMessageBox::Save)
         return saveNow() == 0;
     if (answer != QMessageBox::Discard)
@@ -130,61 +163,66 @@ bool MainWindow::settleUnsavedBeforeConnect()
     return true;
 }
 
-// The wizard writes the whole working copy at its first write point: edits
-// made before it are not sent unasked.
+// A new connection reloads the form.
+bool MainWindow::settleUnsavedBeforeConnect()
+{
+    return settleUnsaved(QStringLiteral("Unsaved settings before connecting"),
+                         QStringLiteral("You have unsaved settings, save them before connecting?"));
+}
+
+// The wizard writes the whole working copy at its first write point.
 bool MainWindow::settleUnsavedBeforeWizard()
 {
-    if (!hasUnsavedSettings())
-        return true;
-    const auto answer = QMessageBox::question(
-            this, QStringLiteral("Setup Wizard"),
-            QStringLiteral("You have unsaved settings. The wizard writes the whole form to the "
-                           "ESC: save your changes first, or discard them?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer == QMessageBox::Save)
-        return saveNow() == 0;
-    if (answer != QMessageBox::Discard)
-        return false;
-    revertAllChanges();
-    return true;
+    return settleUnsaved(QStringLiteral("Setup Wizard"),
+                         QStringLiteral("You have unsaved settings. The wizard writes the whole "
+                                        "form to the ESC: save your changes first, or discard "
+                                        "them?"));
 }
 
 void MainWindow::on_pushButton_resetDefaults_clicked()
 {
     if (refuseWhenDisconnected())
         return; // the edits stay unsaved: nothing was reset
-    if (hasUnsavedSettings()) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Reset Defaults"),
-                        QStringLiteral("Discard your unsaved changes and restore the ESC's "
-                                       "defaults?"),
-                        QMessageBox::Cancel, this);
-        const QAbstractButton *restore =
-                box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
-        box.setDefaultButton(QMessageBox::Cancel);
-        box.exec();
-        if (box.clickedButton() != restore)
-            return;
-    }
+    const QString name = QStringLiteral("Reset Defaults");
+    QString question = tr("Restore the ESC's factory settings? Your current settings on the ESC "
+                          "will be replaced.");
+    // The form takes what the ESC restored: the edits go with the one answer.
+    if (hasUnsavedSettings())
+        question += QLatin1Char(' ') + tr("Your unsaved changes will be discarded too.");
+    if (!confirmCommand(this, name, question, QStringLiteral("Restore")))
+        return;
     commandFromButton(PacketFrame::RestoreDefaults, deviceManager.restoreDefaultsPending,
-                      ReadBack::RestoresAll, QStringLiteral("Reset Defaults"));
+                      ReadBack::RestoresAll, name,
+                      tr("Waiting for the ESC to restore its defaults…"));
 }
 
 void MainWindow::on_pushButton_gyroDefaults_clicked()
 {
     commandFromButton(PacketFrame::RestoreGyroPidDefaults, deviceManager.gyroDefaultsPending,
-                      ReadBack::Merge, QStringLiteral("Set PID defaults"));
+                      ReadBack::Merge, QStringLiteral("Set PID defaults"),
+                      tr("Waiting for the ESC to set its gyro PID defaults…"));
 }
 
 void MainWindow::on_pushButton_caliubrateIMU_clicked()
 {
+    if (refuseWhenDisconnected())
+        return;
+    // The ESC takes the offsets while the robot lies as it is now.
+    const QString name = QStringLiteral("Calibrate IMU");
+    if (!confirmCommand(this, name,
+                        tr("Place the robot on a flat, level surface and keep it still, then press "
+                           "Calibrate."),
+                        tr("Calibrate")))
+        return;
     commandFromButton(PacketFrame::CalibrateGyroOffsets, deviceManager.calibrationPending,
-                      ReadBack::None, QStringLiteral("Calibrate IMU"));
+                      ReadBack::None, name, tr("Waiting for the ESC to calibrate its IMU…"));
 }
 
 void MainWindow::on_pushButton_autoSetIMUAxis_clicked()
 {
     commandFromButton(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending,
-                      ReadBack::Merge, QStringLiteral("Autoset IMU axis"));
+                      ReadBack::Merge, QStringLiteral("Autoset IMU axis"),
+                      tr("Waiting for the ESC to detect its IMU axes…"));
 }
 
 void MainWindow::on_pushButton_gyroTrackerReset_clicked()
