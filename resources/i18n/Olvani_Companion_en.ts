@@ -1122,6 +1122,114 @@ Resetting them manually is recommended!
 
 The wizard will now exit...</translation>
     </message>
+    <message>
+        <source>Testing %1</source>
+        <translation>Testing %1</translation>
+    </message>
+    <message>
+        <source>Searching for device on %1</source>
+        <translation>Searching for device on %1</translation>
+    </message>
+    <message>
+        <source>Failed to open %1</source>
+        <translation>Failed to open %1</translation>
+    </message>
+    <message>
+        <source>Searching %1 (%2 of %3)…</source>
+        <translation>Searching %1 (%2 of %3)…</translation>
+    </message>
+    <message>
+        <source>The ESC did not acknowledge. Check that it is powered and that the port is the ESC&apos;s, then try again.</source>
+        <translation>The ESC did not acknowledge. Check that it is powered and that the port is the ESC&apos;s, then try again.</translation>
+    </message>
+    <message>
+        <source>Writing settings… attempt %1 of %2</source>
+        <translation>Writing settings… attempt %1 of %2</translation>
+    </message>
+    <message>
+        <source>Write settings: the ESC did not acknowledge; the settings are not saved.</source>
+        <translation>Write settings: the ESC did not acknowledge; the settings are not saved.</translation>
+    </message>
+    <message>
+        <source>Write settings</source>
+        <translation>Write Settings</translation>
+    </message>
+    <message>
+        <source>ERROR settings write failed...</source>
+        <translation>Error: the settings write failed.</translation>
+    </message>
+    <message>
+        <source>The ESC acknowledged the last write late: those settings are saved.</source>
+        <translation>The ESC acknowledged the last write late: those settings are saved.</translation>
+    </message>
+    <message>
+        <source>Unsaved settings before connecting</source>
+        <translation>Unsaved settings before connecting</translation>
+    </message>
+    <message>
+        <source>You have unsaved settings, save them before connecting?</source>
+        <translation>You have unsaved settings, save them before connecting?</translation>
+    </message>
+    <message>
+        <source>You have unsaved settings. The wizard writes the whole form to the ESC: save your changes first, or discard them?</source>
+        <translation>You have unsaved settings. The wizard writes the whole form to the ESC: save your changes first, or discard them?</translation>
+    </message>
+    <message>
+        <source>Restore the ESC&apos;s factory settings? Your current settings on the ESC will be replaced.</source>
+        <translation>Restore the ESC&apos;s factory settings? Your current settings on the ESC will be replaced.</translation>
+    </message>
+    <message>
+        <source>Your unsaved changes will be discarded too.</source>
+        <translation>Your unsaved changes will be discarded too.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Waiting for the ESC to restore its defaults…</source>
+        <translation>Waiting for the ESC to restore its defaults…</translation>
+    </message>
+    <message>
+        <source>Place the robot on a flat, level surface and keep it still, then press Calibrate.</source>
+        <translation>Place the robot on a flat, level surface and keep it still, then press Calibrate.</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Unsaved settings</source>
+        <translation>Unsaved settings</translation>
+    </message>
+    <message>
+        <source>You have unsaved settings, save them now?</source>
+        <translation>You have unsaved settings, save them now?</translation>
+    </message>
+    <message>
+        <source>the ESC did not acknowledge the command; nothing was changed.</source>
+        <translation>the ESC did not acknowledge the command; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The ESC did not acknowledge &quot;%1&quot;: nothing was changed.
+Check that it is powered and that the port is the ESC&apos;s, then try again.</source>
+        <translation>The ESC did not acknowledge &quot;%1&quot;: nothing was changed.
+Check that it is powered and that the port is the ESC&apos;s, then try again.</translation>
+    </message>
+    <message>
+        <source>Reading the ESC&apos;s settings…</source>
+        <translation>Reading the ESC&apos;s settings…</translation>
+    </message>
+    <message>
+        <source>The ESC did not send its settings back after the command: the form keeps what it had.</source>
+        <translation>The ESC did not send its settings back after the command: the form keeps what it had.</translation>
+    </message>
+    <message>
+        <source>The ESC acknowledged &quot;%1&quot; but did not send its settings back, so the form still shows the settings from before.
+Connect again to read what the ESC holds now.</source>
+        <translation>The ESC acknowledged &quot;%1&quot; but did not send its settings back, so the form still shows the settings from before.
+Connect again to read what the ESC holds now.</translation>
+    </message>
 </context>
 <context>
     <name>PortOpenAdvice</name>

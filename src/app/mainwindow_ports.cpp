@@ -46,12 +46,12 @@ int MainWindow::tryPort(const QSerialPortInfo &info)
     escConnected.store(false);
     const QString name = info.portName();
     if (deviceManager.connectToPort(info) == 1) {
-        ui->label_serialPortStatus->setText(QStringLiteral("Testing ") + name);
-        consoleLog(QStringLiteral("Searching for device on ") + name);
+        ui->label_serialPortStatus->setText(tr("Testing %1").arg(name));
+        consoleLog(tr("Searching for device on %1").arg(name));
         return 1;
     }
-    ui->label_serialPortStatus->setText(QStringLiteral("Failed to open ") + name);
-    consoleLog(QStringLiteral("Failed to open ") + name);
+    ui->label_serialPortStatus->setText(tr("Failed to open %1").arg(name));
+    consoleLog(tr("Failed to open %1").arg(name));
     const QString advice = PortOpenAdvice::text(deviceManager.lastOpenFailure());
     if (!advice.isEmpty())
         consoleLog(advice);

@@ -53,11 +53,11 @@ void MainWindow::commandFromButton(std::uint8_t code, std::atomic<bool> &pending
     }
     if (!acknowledged) {
         commandFailed(name,
-                      QStringLiteral("the ESC did not acknowledge the command; nothing was "
-                                     "changed."),
-                      QStringLiteral("The ESC did not acknowledge \"%1\": nothing was changed.\n"
-                                     "Check that it is powered and that the port is the ESC's, "
-                                     "then try again.")
+                      tr("the ESC did not acknowledge the command; nothing was "
+                         "changed."),
+                      tr("The ESC did not acknowledge \"%1\": nothing was changed.\n"
+                         "Check that it is powered and that the port is the ESC's, "
+                         "then try again.")
                               .arg(name));
         return;
     }
@@ -92,11 +92,11 @@ bool MainWindow::takeCommandResult(ReadBack readBack, bool showInForm, const QSt
     SettingsRecord answer;
     if (!readBackRecord(answer)) {
         commandFailed(name,
-                      QStringLiteral("The ESC did not send its settings back after the command: "
-                                     "the form keeps what it had."),
-                      QStringLiteral("The ESC acknowledged \"%1\" but did not send its settings "
-                                     "back, so the form still shows the settings from before.\n"
-                                     "Connect again to read what the ESC holds now.")
+                      tr("The ESC did not send its settings back after the command: "
+                         "the form keeps what it had."),
+                      tr("The ESC acknowledged \"%1\" but did not send its settings "
+                         "back, so the form still shows the settings from before.\n"
+                         "Connect again to read what the ESC holds now.")
                               .arg(name));
         return false;
     }

@@ -7,6 +7,7 @@
 #include "waitprogress.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -18,7 +19,8 @@ namespace {
 // not answer.
 QString checkTheEsc()
 {
-    return QStringLiteral("The ESC did not acknowledge. Check that it is powered and that the "
+    return QCoreApplication::translate(
+            "MainWindow", "The ESC did not acknowledge. Check that it is powered and that the "
                           "port is the ESC's, then try again.");
 }
 
@@ -96,11 +98,10 @@ int MainWindow::writeSettings()
     unconfirmedWrite = lastSentRecord;
     if (closing())
         return -1;
-    consoleLog(QStringLiteral("Write settings: the ESC did not acknowledge; the settings are "
-                              "not saved."));
-    QMessageBox::warning(this, QStringLiteral("Write settings"),
-                         QStringLiteral("ERROR settings write failed...") + QLatin1Char('\n')
-                                 + checkTheEsc());
+    consoleLog(tr("Write settings: the ESC did not acknowledge; the settings are "
+                  "not saved."));
+    QMessageBox::warning(this, tr("Write settings"),
+                         tr("ERROR settings write failed...") + QLatin1Char('\n') + checkTheEsc());
     return -1;
 }
 
@@ -122,8 +123,8 @@ void MainWindow::lateWriteAcknowledged()
         settingsState.acknowledged(*unconfirmedWrite);
     }
     unconfirmedWrite.reset();
-    consoleLog(QStringLiteral("The ESC acknowledged the last write late: those settings are "
-                              "saved."));
+    consoleLog(tr("The ESC acknowledged the last write late: those settings are "
+                  "saved."));
     settingsChanged();
 }
 
@@ -166,30 +167,30 @@ bool MainWindow::settleUnsaved(const QString &title, const QString &text)
 // A new connection reloads the form.
 bool MainWindow::settleUnsavedBeforeConnect()
 {
-    return settleUnsaved(QStringLiteral("Unsaved settings before connecting"),
-                         QStringLiteral("You have unsaved settings, save them before connecting?"));
+    return settleUnsaved(tr("Unsaved settings before connecting"),
+                         tr("You have unsaved settings, save them before connecting?"));
 }
 
 // The wizard writes the whole working copy at its first write point.
 bool MainWindow::settleUnsavedBeforeWizard()
 {
-    return settleUnsaved(QStringLiteral("Setup Wizard"),
-                         QStringLiteral("You have unsaved settings. The wizard writes the whole "
-                                        "form to the ESC: save your changes first, or discard "
-                                        "them?"));
+    return settleUnsaved(tr("Setup Wizard"),
+                         tr("You have unsaved settings. The wizard writes the whole "
+                            "form to the ESC: save your changes first, or discard "
+                            "them?"));
 }
 
 void MainWindow::on_pushButton_resetDefaults_clicked()
 {
     if (refuseWhenDisconnected())
         return; // the edits stay unsaved: nothing was reset
-    const QString name = QStringLiteral("Reset Defaults");
+    const QString name = tr("Reset Defaults");
     QString question = tr("Restore the ESC's factory settings? Your current settings on the ESC "
                           "will be replaced.");
     // The form takes what the ESC restored: the edits go with the one answer.
     if (hasUnsavedSettings())
         question += QLatin1Char(' ') + tr("Your unsaved changes will be discarded too.");
-    if (!confirmCommand(this, name, question, QStringLiteral("Restore")))
+    if (!confirmCommand(this, name, question, tr("Restore")))
         return;
     commandFromButton(PacketFrame::RestoreDefaults, deviceManager.restoreDefaultsPending,
                       ReadBack::RestoresAll, name,
@@ -199,7 +200,7 @@ void MainWindow::on_pushButton_resetDefaults_clicked()
 void MainWindow::on_pushButton_gyroDefaults_clicked()
 {
     commandFromButton(PacketFrame::RestoreGyroPidDefaults, deviceManager.gyroDefaultsPending,
-                      ReadBack::Merge, QStringLiteral("Set PID defaults"),
+                      ReadBack::Merge, tr("Set PID defaults"),
                       tr("Waiting for the ESC to set its gyro PID defaults…"));
 }
 
@@ -208,7 +209,7 @@ void MainWindow::on_pushButton_caliubrateIMU_clicked()
     if (refuseWhenDisconnected())
         return;
     // The ESC takes the offsets while the robot lies as it is now.
-    const QString name = QStringLiteral("Calibrate IMU");
+    const QString name = tr("Calibrate IMU");
     if (!confirmCommand(this, name,
                         tr("Place the robot on a flat, level surface and keep it still, then press "
                            "Calibrate."),
@@ -221,7 +222,7 @@ void MainWindow::on_pushButton_caliubrateIMU_clicked()
 void MainWindow::on_pushButton_autoSetIMUAxis_clicked()
 {
     commandFromButton(PacketFrame::AutoDetectImuAxes, deviceManager.axisDetectPending,
-                      ReadBack::Merge, QStringLiteral("Autoset IMU axis"),
+                      ReadBack::Merge, tr("Autoset IMU axis"),
                       tr("Waiting for the ESC to detect its IMU axes…"));
 }
 
@@ -260,8 +261,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         endDriving();
         if (hasUnsavedSettings()) {
             const auto answer = QMessageBox::question(
-                    this, QStringLiteral("Unsaved settings"),
-                    QStringLiteral("You have unsaved settings, save them now?"),
+                    this, tr("Unsaved settings"), tr("You have unsaved settings, save them now?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QMessageBox::NoButton);
             const bool stay = answer == QMessageBox::Cancel
