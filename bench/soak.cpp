@@ -395,6 +395,9 @@ void Soak::commands()
     const int before = esc().countOfType(5);
     for (int i = 0; i < 2; ++i) {
         const Command &command = all[random.bounded(5)];
+        // Calibrate IMU asks first: keep the robot still.
+        if (command.slot == all[0].slot)
+            answerer.clickButtonText(QStringLiteral("Calibrate"));
         if (!QMetaObject::invokeMethod(window.get(), command.slot))
             return fail(QStringLiteral("no slot ") + QLatin1String(command.slot));
         if (command.text)
