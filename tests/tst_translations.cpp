@@ -3,6 +3,7 @@
 // C locale, Qt's own catalogue, and catalogues with nothing left undone.
 #include "escdefaults.h"
 #include "filemenus.h"
+#include "installedlanguage.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "modalanswerer.h"
@@ -63,24 +64,6 @@ SettingsRecord recordWithMixing(bool on)
     record.setEnableGyro(on ? 1 : 0);
     return record;
 }
-
-// A translator installed for the user's languages, removed again at the end
-// of the test function.
-class InstalledTranslation
-{
-public:
-    explicit InstalledTranslation(const QStringList &uiLanguages)
-    {
-        installed = TranslationLookup::install(*qApp, translator, uiLanguages);
-    }
-    ~InstalledTranslation()
-    {
-        if (installed)
-            QCoreApplication::removeTranslator(&translator);
-    }
-    bool installed = false;
-    QTranslator translator;
-};
 
 } // namespace
 
@@ -156,8 +139,8 @@ void tst_Translations::lookupInstalls()
     QFETCH(QString, language);
     QFETCH(QString, shown);
 
-    InstalledTranslation translation(uiLanguages);
-    QCOMPARE(translation.installed, !language.isEmpty());
+    const InstalledLanguage translation(uiLanguages);
+    QCOMPARE(translation.installed(), !language.isEmpty());
     QCOMPARE(TranslationLookup::languageInUse(), language);
     QCOMPARE(QCoreApplication::translate("MainWindow", "Reciever Mode:"), shown);
 }
@@ -177,7 +160,7 @@ void tst_Translations::windowTexts()
     QFETCH(QStringList, uiLanguages);
     QFETCH(bool, proofread);
 
-    InstalledTranslation translation(uiLanguages);
+    const InstalledLanguage translation(uiLanguages);
     MainWindow window(MainWindow::SettingsBuild::AtOnce);
     MainWindowProbe probe(window);
     Ui::MainWindow &ui = probe.ui();
@@ -242,7 +225,7 @@ void tst_Translations::wizardTexts()
     QFETCH(QString, welcome);
     QFETCH(QString, receiverQuestion);
 
-    InstalledTranslation translation(uiLanguages);
+    const InstalledLanguage translation(uiLanguages);
     MainWindow window(MainWindow::SettingsBuild::AtOnce);
     MainWindowProbe probe(window);
     ModalAnswerer answerer;
@@ -271,7 +254,7 @@ void tst_Translations::aboutNamesLanguage()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, line);
 
-    InstalledTranslation translation(uiLanguages);
+    const InstalledLanguage translation(uiLanguages);
     MainWindow window(MainWindow::SettingsBuild::AtOnce);
     ModalAnswerer answerer;
     answerer.clickButton(QMessageBox::Ok);
