@@ -2,6 +2,7 @@
 // English the English catalogue gives the window, the source texts under the
 // C locale, Qt's own catalogue, and catalogues with nothing left undone.
 #include "connectedwindow.h"
+#include "diagrampainter.h"
 #include "escdefaults.h"
 #include "filemenus.h"
 #include "installedlanguage.h"
@@ -360,6 +361,7 @@ void tst_Translations::nothingUntranslatedOnScreen()
     const PseudoTranslation pseudo;
     QVERIFY(pseudo.loaded);
     ConnectedWindow rig;
+    rig.probe.setMotorTestPause(0);
     QWidget *window = rig.window.get();
     QStringList seen = textsOf(window);
     window->show();
@@ -370,7 +372,7 @@ void tst_Translations::nothingUntranslatedOnScreen()
             record.setReceiverMode(receiverMode);
             record.setAuxOutControlSource(receiverMode == 2 ? 3 : 16);
             rig.probe.receive(record);
-            seen << textsOf(window);
+            seen << textsOf(window) << rig.probe.ui().diagram->captionTexts();
         }
     }
 

@@ -5,11 +5,11 @@
     <name>ChangeMarks</name>
     <message>
         <source>ESC: %1 (%2)</source>
-        <translation>ESC : %1 (%2)</translation>
+        <translation>ESC&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>ESC: %1</source>
-        <translation>ESC : %1</translation>
+        <translation>ESC&#xa0;: %1</translation>
     </message>
     <message>
         <source>Revert to the ESC&apos;s value</source>
@@ -48,7 +48,34 @@
     </message>
     <message>
         <source>%1 answered too late: the ESC&apos;s settings came %2 s after the search had given up on it, and were not taken.</source>
-        <translation>%1 a répondu trop tard : les réglages de l&apos;ESC sont arrivés %2 s après l&apos;abandon de la recherche sur ce port et n&apos;ont pas été pris en compte.</translation>
+        <translation>%1 a répondu trop tard&#xa0;: les réglages de l&apos;ESC sont arrivés %2 s après l&apos;abandon de la recherche sur ce port et n&apos;ont pas été pris en compte.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramCaptions</name>
+    <message>
+        <source>Receiver</source>
+        <translation>Récepteur</translation>
+    </message>
+    <message>
+        <source>SBUS</source>
+        <translation>SBUS</translation>
+    </message>
+    <message>
+        <source>PPM 1 (white)</source>
+        <translation>PPM 1 (blanc)</translation>
+    </message>
+    <message>
+        <source>PPM 2 (yellow)</source>
+        <translation>PPM 2 (jaune)</translation>
+    </message>
+    <message>
+        <source>Aux out (PPM)</source>
+        <translation>Sortie aux. (PPM)</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>Servo</translation>
     </message>
 </context>
 <context>
@@ -102,11 +129,11 @@
     </message>
     <message>
         <source>Settings not loaded: %1</source>
-        <translation>Réglages non chargés : %1</translation>
+        <translation>Réglages non chargés&#xa0;: %1</translation>
     </message>
     <message>
         <source>The settings in &quot;%1&quot; are the same as the form&apos;s; nothing was changed.</source>
-        <translation>Les réglages de « %1 » sont identiques à ceux du formulaire ; rien n&apos;a été modifié.</translation>
+        <translation>Les réglages de «&#xa0;%1&#xa0;» sont identiques à ceux du formulaire&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>1 setting</source>
@@ -114,7 +141,7 @@
     </message>
     <message>
         <source>Applied %1 from %2, not yet written to the ESC</source>
-        <translation>Application depuis %2 : %1 ; rien n&apos;est encore écrit dans l&apos;ESC</translation>
+        <translation>Application depuis %2&#xa0;: %1&#xa0;; rien n&apos;est encore écrit dans l&apos;ESC</translation>
     </message>
     <message>
         <source>Save Console Log</source>
@@ -122,7 +149,7 @@
     </message>
     <message>
         <source>Cannot save the console log to &quot;%1&quot;: %2.</source>
-        <translation>Impossible d&apos;enregistrer le journal de la console dans « %1 » : %2.</translation>
+        <translation>Impossible d&apos;enregistrer le journal de la console dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -138,17 +165,17 @@ Licensed under the GNU General Public License, version 3 or (at your option) any
         <translation>%1
 Version %2, sous Qt %3.
 
-Un outil compagnon pour le variateur double moteur TorvanESC : il lit, modifie, enregistre et écrit les réglages de l&apos;ESC.
+Un outil compagnon pour le variateur double moteur TorvanESC&#xa0;: il lit, modifie, enregistre et écrit les réglages de l&apos;ESC.
 
 Sous licence GNU General Public License, version 3 ou (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il est fourni SANS AUCUNE GARANTIE.</translation>
     </message>
     <message>
         <source>Language: English, as written in the program</source>
-        <translation>Langue : anglais, tel qu&apos;écrit dans le programme</translation>
+        <translation>Langue&#xa0;: anglais, tel qu&apos;écrit dans le programme</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation>Langue : %1</translation>
+        <translation>Langue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
@@ -254,7 +281,7 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -322,19 +349,19 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>ESC Info:</source>
-        <translation>Infos ESC :</translation>
+        <translation>Infos ESC&#xa0;:</translation>
     </message>
     <message>
         <source>ESC Type:</source>
-        <translation>Type d&apos;ESC :</translation>
+        <translation>Type d&apos;ESC&#xa0;:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Version firmware :</translation>
+        <translation>Version firmware&#xa0;:</translation>
     </message>
     <message>
         <source>Set the receiver mode between PPM (normal) and SBUS</source>
-        <translation>Choisir le mode du récepteur : PPM (servo standard) ou SBUS</translation>
+        <translation>Choisir le mode du récepteur&#xa0;: PPM (servo standard) ou SBUS</translation>
     </message>
     <message>
         <source>the size of the deadzone for the control channels</source>
@@ -346,11 +373,11 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>Receiver Settings:</source>
-        <translation>Réglages récepteur :</translation>
+        <translation>Réglages récepteur&#xa0;:</translation>
     </message>
     <message>
         <source>Reciever Mode:</source>
-        <translation>Mode récepteur :</translation>
+        <translation>Mode récepteur&#xa0;:</translation>
     </message>
     <message>
         <source>Deadzone</source>
@@ -390,7 +417,7 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>ESC Settings:</source>
-        <translation>Réglages ESC :</translation>
+        <translation>Réglages ESC&#xa0;:</translation>
     </message>
     <message>
         <source>Temperature Throttle Start</source>
@@ -438,7 +465,7 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>Gryroscope Settings:</source>
-        <translation>Réglages du gyroscope :</translation>
+        <translation>Réglages du gyroscope&#xa0;:</translation>
     </message>
     <message>
         <source>Gyro Invert</source>
@@ -478,7 +505,7 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>The gain setting used to estimate the driver tempereture - probably don&apos;t mess with this!</source>
-        <translation>Le gain utilisé pour estimer la température de l&apos;étage de puissance - mieux vaut ne pas y toucher !</translation>
+        <translation>Le gain utilisé pour estimer la température de l&apos;étage de puissance - mieux vaut ne pas y toucher&#xa0;!</translation>
     </message>
     <message>
         <source>The rate at which the maximum current is reduced when over the max tempereture</source>
@@ -490,7 +517,7 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>the sample rate of the IMU - probably don&apos;t mess with this!</source>
-        <translation>La fréquence d&apos;échantillonnage de l&apos;IMU - mieux vaut ne pas y toucher !</translation>
+        <translation>La fréquence d&apos;échantillonnage de l&apos;IMU - mieux vaut ne pas y toucher&#xa0;!</translation>
     </message>
     <message>
         <source>Enable / disable the automatic invert feature of the IMU</source>
@@ -538,7 +565,7 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>Gyro stabilisation controller - intergral windup limit (probably don&apos;t mess with!)</source>
-        <translation>Régulateur de stabilisation gyro - limite anti-windup de l&apos;intégrale (mieux vaut ne pas y toucher !)</translation>
+        <translation>Régulateur de stabilisation gyro - limite anti-windup de l&apos;intégrale (mieux vaut ne pas y toucher&#xa0;!)</translation>
     </message>
     <message>
         <source>Gyro stabilisation controller - derivitive gain</source>
@@ -690,7 +717,7 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>Keyboard driving: arrows drive, Space stops</source>
-        <translation>Pilotage clavier : les flèches pilotent, Espace arrête</translation>
+        <translation>Pilotage clavier&#xa0;: les flèches pilotent, Espace arrête</translation>
     </message>
     <message>
         <source>forward</source>
@@ -714,7 +741,7 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>Keyboard driving: %1 at %2 %, Space stops</source>
-        <translation>Pilotage clavier : %1 à %2 %, Espace arrête</translation>
+        <translation>Pilotage clavier&#xa0;: %1 à %2&#xa0;%, Espace arrête</translation>
     </message>
     <message>
         <source>Disconnected from %1</source>
@@ -722,11 +749,11 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>Lost the ESC on %1: the adapter was unplugged, or its power failed. The tool connects again when it comes back.</source>
-        <translation>ESC perdu sur %1 : l&apos;adaptateur a été débranché ou son alimentation a été coupée. L&apos;outil se reconnectera à son retour.</translation>
+        <translation>ESC perdu sur %1&#xa0;: l&apos;adaptateur a été débranché ou son alimentation a été coupée. L&apos;outil se reconnectera à son retour.</translation>
     </message>
     <message>
         <source>%1 vanished while the tool searched for the ESC on it: the adapter was unplugged, or its power failed.</source>
-        <translation>%1 a disparu pendant que l&apos;outil y cherchait l&apos;ESC : l&apos;adaptateur a été débranché ou son alimentation a été coupée.</translation>
+        <translation>%1 a disparu pendant que l&apos;outil y cherchait l&apos;ESC&#xa0;: l&apos;adaptateur a été débranché ou son alimentation a été coupée.</translation>
     </message>
     <message>
         <source>No ESC connected</source>
@@ -738,15 +765,15 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>Found the ESC again on %1: your changes are kept in the form, not yet written.</source>
-        <translation>ESC retrouvé sur %1 : vos modifications sont conservées dans le formulaire, pas encore écrites.</translation>
+        <translation>ESC retrouvé sur %1&#xa0;: vos modifications sont conservées dans le formulaire, pas encore écrites.</translation>
     </message>
     <message>
         <source>The ESC and the form differ in: %1</source>
-        <translation>L&apos;ESC et le formulaire diffèrent pour : %1</translation>
+        <translation>L&apos;ESC et le formulaire diffèrent pour&#xa0;: %1</translation>
     </message>
     <message>
         <source>The ESC changed %1; the form shows its new values</source>
-        <translation>L&apos;ESC a modifié %1 ; le formulaire affiche ses nouvelles valeurs</translation>
+        <translation>L&apos;ESC a modifié %1&#xa0;; le formulaire affiche ses nouvelles valeurs</translation>
     </message>
     <message>
         <source>, but keeps your unsaved changes to %1</source>
@@ -758,11 +785,11 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>The ESC reported %1 as %2, which the form cannot show; it is kept as the ESC sent it until you change it.</source>
-        <translation>L&apos;ESC a indiqué %2 pour %1, valeur que le formulaire ne peut pas afficher ; elle est conservée telle que l&apos;ESC l&apos;a envoyée jusqu&apos;à ce que vous la modifiiez.</translation>
+        <translation>L&apos;ESC a indiqué %2 pour %1, valeur que le formulaire ne peut pas afficher&#xa0;; elle est conservée telle que l&apos;ESC l&apos;a envoyée jusqu&apos;à ce que vous la modifiiez.</translation>
     </message>
     <message>
         <source>Changes reverted: the form shows the ESC&apos;s settings.</source>
-        <translation>Modifications annulées : le formulaire affiche les réglages de l&apos;ESC.</translation>
+        <translation>Modifications annulées&#xa0;: le formulaire affiche les réglages de l&apos;ESC.</translation>
     </message>
     <message>
         <source>Compare with ESC</source>
@@ -770,7 +797,7 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>The form holds the ESC&apos;s settings: nothing is changed.</source>
-        <translation>Le formulaire contient les réglages de l&apos;ESC : rien n&apos;a changé.</translation>
+        <translation>Le formulaire contient les réglages de l&apos;ESC&#xa0;: rien n&apos;a changé.</translation>
     </message>
     <message>
         <source>SBUS %1</source>
@@ -778,35 +805,35 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
     </message>
     <message>
         <source>Select the PPM channel to use for forwards-backwards control:</source>
-        <translation>Choisissez la voie PPM pour la commande avant-arrière :</translation>
+        <translation>Choisissez la voie PPM pour la commande avant-arrière&#xa0;:</translation>
     </message>
     <message>
         <source>Select the PPM channel to use for left-right control:</source>
-        <translation>Choisissez la voie PPM pour la commande gauche-droite :</translation>
+        <translation>Choisissez la voie PPM pour la commande gauche-droite&#xa0;:</translation>
     </message>
     <message>
         <source>Select the PPM channel to use for Motor A control:</source>
-        <translation>Choisissez la voie PPM pour commander le moteur A :</translation>
+        <translation>Choisissez la voie PPM pour commander le moteur A&#xa0;:</translation>
     </message>
     <message>
         <source>Select the PPM channel to use for Motor B control:</source>
-        <translation>Choisissez la voie PPM pour commander le moteur B :</translation>
+        <translation>Choisissez la voie PPM pour commander le moteur B&#xa0;:</translation>
     </message>
     <message>
         <source>Select the SBUS channel to use for forwards-backwards control:</source>
-        <translation>Choisissez la voie SBUS pour la commande avant-arrière :</translation>
+        <translation>Choisissez la voie SBUS pour la commande avant-arrière&#xa0;:</translation>
     </message>
     <message>
         <source>Select the SBUS channel to use for left-right control:</source>
-        <translation>Choisissez la voie SBUS pour la commande gauche-droite :</translation>
+        <translation>Choisissez la voie SBUS pour la commande gauche-droite&#xa0;:</translation>
     </message>
     <message>
         <source>Select the SBUS channel to use for Motor A control:</source>
-        <translation>Choisissez la voie SBUS pour commander le moteur A :</translation>
+        <translation>Choisissez la voie SBUS pour commander le moteur A&#xa0;:</translation>
     </message>
     <message>
         <source>Select the SBUS channel to use for Motor B control:</source>
-        <translation>Choisissez la voie SBUS pour commander le moteur B :</translation>
+        <translation>Choisissez la voie SBUS pour commander le moteur B&#xa0;:</translation>
     </message>
     <message>
         <source>Forward/Back</source>
@@ -852,21 +879,21 @@ Sous licence GNU General Public License, version 3 ou (à votre choix) toute ver
         <source>Welcome to the Torvan Dual esc setup wizard!
 
 This wizard will guide you through setting up your ESC.</source>
-        <translation>Bienvenue dans l&apos;assistant de configuration de l&apos;ESC Torvan Dual !
+        <translation>Bienvenue dans l&apos;assistant de configuration de l&apos;ESC Torvan Dual&#xa0;!
 
 Cet assistant va vous guider dans la configuration de votre ESC.</translation>
     </message>
     <message>
         <source>Would you like to configfure the reciever (RX) settings?</source>
-        <translation>Voulez-vous configurer les réglages du récepteur (RX) ?</translation>
+        <translation>Voulez-vous configurer les réglages du récepteur (RX)&#xa0;?</translation>
     </message>
     <message>
         <source>Would you like to configfure the motors?</source>
-        <translation>Voulez-vous configurer les moteurs ?</translation>
+        <translation>Voulez-vous configurer les moteurs&#xa0;?</translation>
     </message>
     <message>
         <source>Would you like to configfure any IMU functions?</source>
-        <translation>Voulez-vous configurer des fonctions IMU ?</translation>
+        <translation>Voulez-vous configurer des fonctions IMU&#xa0;?</translation>
     </message>
     <message>
         <source>Setup wizard cancelled.
@@ -874,15 +901,15 @@ Cet assistant va vous guider dans la configuration de votre ESC.</translation>
 Put back the settings from before the wizard?</source>
         <translation>Assistant de configuration annulé.
 
-Rétablir les réglages d&apos;avant l&apos;assistant ?</translation>
+Rétablir les réglages d&apos;avant l&apos;assistant&#xa0;?</translation>
     </message>
     <message>
         <source>The wizard has written some of its changes to the ESC: they are written back as they were.</source>
-        <translation>L&apos;assistant a déjà écrit une partie de ses modifications dans l&apos;ESC : les réglages d&apos;origine y sont réécrits.</translation>
+        <translation>L&apos;assistant a déjà écrit une partie de ses modifications dans l&apos;ESC&#xa0;: les réglages d&apos;origine y sont réécrits.</translation>
     </message>
     <message>
         <source>The wizard&apos;s changes are only in the form: they are undone.</source>
-        <translation>Les modifications de l&apos;assistant ne sont que dans le formulaire : elles sont annulées.</translation>
+        <translation>Les modifications de l&apos;assistant ne sont que dans le formulaire&#xa0;: elles sont annulées.</translation>
     </message>
     <message>
         <source>Put back</source>
@@ -894,11 +921,11 @@ Rétablir les réglages d&apos;avant l&apos;assistant ?</translation>
     </message>
     <message>
         <source>Setup wizard cancelled: the settings from before it are written back.</source>
-        <translation>Assistant de configuration annulé : les réglages d&apos;avant l&apos;assistant ont été réécrits.</translation>
+        <translation>Assistant de configuration annulé&#xa0;: les réglages d&apos;avant l&apos;assistant ont été réécrits.</translation>
     </message>
     <message>
         <source>Setup wizard: no setting changed.</source>
-        <translation>Assistant de configuration : aucun réglage modifié.</translation>
+        <translation>Assistant de configuration&#xa0;: aucun réglage modifié.</translation>
     </message>
     <message>
         <source>Setup wizard changed %1</source>
@@ -906,7 +933,7 @@ Rétablir les réglages d&apos;avant l&apos;assistant ?</translation>
     </message>
     <message>
         <source>Setup wizard is complete!</source>
-        <translation>L&apos;assistant de configuration est terminé !</translation>
+        <translation>L&apos;assistant de configuration est terminé&#xa0;!</translation>
     </message>
     <message>
         <source>No setting changed.</source>
@@ -914,11 +941,11 @@ Rétablir les réglages d&apos;avant l&apos;assistant ?</translation>
     </message>
     <message>
         <source>Changed on the ESC:</source>
-        <translation>Modifié dans l&apos;ESC :</translation>
+        <translation>Modifié dans l&apos;ESC&#xa0;:</translation>
     </message>
     <message>
         <source>Channel %1 is already used for %2. Use it for %3 too?</source>
-        <translation>La voie %1 est déjà utilisée pour « %2 ». L&apos;utiliser aussi pour « %3 » ?</translation>
+        <translation>La voie %1 est déjà utilisée pour «&#xa0;%2&#xa0;». L&apos;utiliser aussi pour «&#xa0;%3&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Choose again</source>
@@ -928,51 +955,51 @@ Rétablir les réglages d&apos;avant l&apos;assistant ?</translation>
         <source>Would you like to use an SBUS channel to disable the IMU functions?
 
 (An SBUS channel can be used to remotely disable the IMU functions)</source>
-        <translation>Voulez-vous utiliser une voie SBUS pour désactiver les fonctions IMU ?
+        <translation>Voulez-vous utiliser une voie SBUS pour désactiver les fonctions IMU&#xa0;?
 
 (Une voie SBUS peut servir à désactiver les fonctions IMU à distance)</translation>
     </message>
     <message>
         <source>Select the SBUS channel to remotely disable IMU functions:</source>
-        <translation>Choisissez la voie SBUS qui désactive les fonctions IMU à distance :</translation>
+        <translation>Choisissez la voie SBUS qui désactive les fonctions IMU à distance&#xa0;:</translation>
     </message>
     <message>
         <source>Would you like to Use the built-in signal mixing?
 
 (Note: built in mixing is required if you want to use the IMU functions later)</source>
-        <translation>Voulez-vous utiliser le mixage intégré ?
+        <translation>Voulez-vous utiliser le mixage intégré&#xa0;?
 
-(Remarque : le mixage intégré est nécessaire si vous voulez utiliser les fonctions IMU par la suite)</translation>
+(Remarque&#xa0;: le mixage intégré est nécessaire si vous voulez utiliser les fonctions IMU par la suite)</translation>
     </message>
     <message>
         <source>Would you like to use the SBUS Aux-output function?
 
 (one SBUS channel can be chosen to output on the yellow wire
 to control a PPM device e.g. servo or brushless ESC)</source>
-        <translation>Voulez-vous utiliser la fonction de sortie aux SBUS ?
+        <translation>Voulez-vous utiliser la fonction de sortie aux SBUS&#xa0;?
 
 (Une voie SBUS peut être choisie pour sortir sur le fil jaune
 afin de commander un appareil PPM, p. ex. un servo ou un ESC brushless)</translation>
     </message>
     <message>
         <source>Select the SBUS channel to output on the yellow wire</source>
-        <translation>Choisissez la voie SBUS à sortir sur le fil jaune :</translation>
+        <translation>Choisissez la voie SBUS à sortir sur le fil jaune&#xa0;:</translation>
     </message>
     <message>
         <source>Would you like to use the SBUS disarm function?
 
 (An SBUS channel can be used to remotely arm/disarm the drive &amp; aux device)</source>
-        <translation>Voulez-vous utiliser la fonction de désarmement SBUS ?
+        <translation>Voulez-vous utiliser la fonction de désarmement SBUS&#xa0;?
 
 (Une voie SBUS peut servir à armer/désarmer à distance la propulsion et l&apos;appareil aux)</translation>
     </message>
     <message>
         <source>Select the SBUS channel to use for arming / disarming:</source>
-        <translation>Choisissez la voie SBUS pour armer / désarmer :</translation>
+        <translation>Choisissez la voie SBUS pour armer / désarmer&#xa0;:</translation>
     </message>
     <message>
         <source>What signal type are you using?</source>
-        <translation>Quel type de signal utilisez-vous ?</translation>
+        <translation>Quel type de signal utilisez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>First, place your robot on a cradle (so its wheels don&apos;t touch the ground). Make sure it is stable.</source>
@@ -981,8 +1008,8 @@ afin de commander un appareil PPM, p. ex. un servo ou un ESC brushless)</transla
     <message>
         <source>What current limit would you like to use for your motors?
 <byte value="xd"/>Be sure to check an appropriate limit for your motors (especially if overvolting (above 4S)!</source>
-        <translation>Quelle limite de courant voulez-vous utiliser pour vos moteurs ?
-Vérifiez bien la limite adaptée à vos moteurs (surtout en survoltage (au-delà de 4S)) !</translation>
+        <translation>Quelle limite de courant voulez-vous utiliser pour vos moteurs&#xa0;?
+Vérifiez bien la limite adaptée à vos moteurs (surtout en survoltage (au-delà de 4S))&#xa0;!</translation>
     </message>
     <message>
         <source>Spin the wheels</source>
@@ -990,12 +1017,12 @@ Vérifiez bien la limite adaptée à vos moteurs (surtout en survoltage (au-del�
     </message>
     <message>
         <source>BEWARE: The robot is going to spin its wheels now. Both wheels should turn forward, please watch it closely...</source>
-        <translation>ATTENTION : le robot va maintenant faire tourner ses roues. Les deux roues doivent tourner vers l&apos;avant, surveillez-le attentivement...</translation>
+        <translation>ATTENTION&#xa0;: le robot va maintenant faire tourner ses roues. Les deux roues doivent tourner vers l&apos;avant, surveillez-le attentivement...</translation>
     </message>
     <message>
         <source>BEWARE: The robot is going to try and turn right now - the right motor should spin backwards and the left motor should spin forwards. 
 <byte value="xd"/> please watch it closely...</source>
-        <translation>ATTENTION : le robot va maintenant essayer de tourner à droite - le moteur droit doit tourner en arrière et le moteur gauche en avant.
+        <translation>ATTENTION&#xa0;: le robot va maintenant essayer de tourner à droite - le moteur droit doit tourner en arrière et le moteur gauche en avant.
 Surveillez-le attentivement...</translation>
     </message>
     <message>
@@ -1004,7 +1031,7 @@ Surveillez-le attentivement...</translation>
     </message>
     <message>
         <source>Did both motors spin forwards?</source>
-        <translation>Les deux moteurs ont-ils tourné vers l&apos;avant ?</translation>
+        <translation>Les deux moteurs ont-ils tourné vers l&apos;avant&#xa0;?</translation>
     </message>
     <message>
         <source>tick the motors that need to be inverted</source>
@@ -1012,7 +1039,7 @@ Surveillez-le attentivement...</translation>
     </message>
     <message>
         <source>Did the robot try to turn right (Right motor went backward, left motor went forward)?</source>
-        <translation>Le robot a-t-il essayé de tourner à droite (moteur droit en arrière, moteur gauche en avant) ?</translation>
+        <translation>Le robot a-t-il essayé de tourner à droite (moteur droit en arrière, moteur gauche en avant)&#xa0;?</translation>
     </message>
     <message>
         <source>Swap left and right</source>
@@ -1020,11 +1047,11 @@ Surveillez-le attentivement...</translation>
     </message>
     <message>
         <source>Left and right are swapped now: &quot;Swap Left/Right&quot; is on, so the left side drives from the right channel and the right side from the left.</source>
-        <translation>Gauche et droite sont maintenant permutés : « Permuter G/D » est activé, donc le côté gauche est commandé par la voie de droite et le côté droit par celle de gauche.</translation>
+        <translation>Gauche et droite sont maintenant permutés&#xa0;: «&#xa0;Permuter G/D&#xa0;» est activé, donc le côté gauche est commandé par la voie de droite et le côté droit par celle de gauche.</translation>
     </message>
     <message>
         <source>Left and right are back as they were: &quot;Swap Left/Right&quot; is off.</source>
-        <translation>Gauche et droite sont revenus comme avant : « Permuter G/D » est désactivé.</translation>
+        <translation>Gauche et droite sont revenus comme avant&#xa0;: «&#xa0;Permuter G/D&#xa0;» est désactivé.</translation>
     </message>
     <message>
         <source>Ready to try again...</source>
@@ -1044,11 +1071,11 @@ Do you want to continue?</source>
 
 L&apos;ESC doit être dans sa position définitive avant de commencer ce calibrage.
 
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Mixing is currently disabled, IMU settings will have no effect!</source>
-        <translation>Le mixage est actuellement désactivé, les réglages IMU n&apos;auront aucun effet !</translation>
+        <translation>Le mixage est actuellement désactivé, les réglages IMU n&apos;auront aucun effet&#xa0;!</translation>
     </message>
     <message>
         <source>The ESC will automatically calibrate its IMU. 
@@ -1068,7 +1095,7 @@ Le robot doit être à l&apos;endroit.</translation>
     </message>
     <message>
         <source>ERROR unable to auto-calibrate IMU axis. Wizard will now exit...</source>
-        <translation>Erreur : impossible de calibrer automatiquement l&apos;axe de l&apos;IMU. L&apos;assistant va maintenant se fermer...</translation>
+        <translation>Erreur&#xa0;: impossible de calibrer automatiquement l&apos;axe de l&apos;IMU. L&apos;assistant va maintenant se fermer...</translation>
     </message>
     <message>
         <source>Waiting for the ESC to calibrate its IMU…</source>
@@ -1076,13 +1103,13 @@ Le robot doit être à l&apos;endroit.</translation>
     </message>
     <message>
         <source>ERROR unable to auto-calibrate Gyro Offset. Wizard will now exit...</source>
-        <translation>Erreur : impossible de calibrer automatiquement l&apos;offset du gyro. L&apos;assistant va maintenant se fermer...</translation>
+        <translation>Erreur&#xa0;: impossible de calibrer automatiquement l&apos;offset du gyro. L&apos;assistant va maintenant se fermer...</translation>
     </message>
     <message>
         <source>Would you like to use the auto invert?
 
 (The esc will detect if the robot is upside down and automatically reverse the controls)</source>
-        <translation>Voulez-vous utiliser l&apos;auto-inversion ?
+        <translation>Voulez-vous utiliser l&apos;auto-inversion&#xa0;?
 
 (L&apos;ESC détectera si le robot est à l&apos;envers et inversera automatiquement les commandes)</translation>
     </message>
@@ -1092,7 +1119,7 @@ Le robot doit être à l&apos;endroit.</translation>
 (the ESC will use data from the IMU to automatically adjust the speed of left &amp; right motors
 
 this can significantly improve drivability)</source>
-        <translation>Voulez-vous utiliser le gyroscope ?
+        <translation>Voulez-vous utiliser le gyroscope&#xa0;?
 
 (L&apos;ESC utilisera les données de l&apos;IMU pour ajuster automatiquement la vitesse des moteurs gauche et droit.
 
@@ -1102,9 +1129,9 @@ Cela peut nettement améliorer la maniabilité.)</translation>
         <source>Would you like to set the default gyroscope PID parameters?
 
 (The gyro-stabilisation uses a PID algorithm, if unsure click yes)</source>
-        <translation>Voulez-vous appliquer les paramètres PID par défaut du gyroscope ?
+        <translation>Voulez-vous appliquer les paramètres PID par défaut du gyroscope&#xa0;?
 
-(La stabilisation gyroscopique utilise un algorithme PID ; dans le doute, cliquez sur Oui)</translation>
+(La stabilisation gyroscopique utilise un algorithme PID&#xa0;; dans le doute, cliquez sur Oui)</translation>
     </message>
     <message>
         <source>Waiting for the ESC to set its gyro PID defaults…</source>
@@ -1116,9 +1143,9 @@ Cela peut nettement améliorer la maniabilité.)</translation>
 Recommend resetting these manually!
 
 Wizard will now exit...</source>
-        <translation>Erreur : impossible d&apos;appliquer les valeurs PID par défaut du gyro.
+        <translation>Erreur&#xa0;: impossible d&apos;appliquer les valeurs PID par défaut du gyro.
 
-Il est recommandé de les réinitialiser manuellement !
+Il est recommandé de les réinitialiser manuellement&#xa0;!
 
 L&apos;assistant va maintenant se fermer...</translation>
     </message>
@@ -1148,7 +1175,7 @@ L&apos;assistant va maintenant se fermer...</translation>
     </message>
     <message>
         <source>Write settings: the ESC did not acknowledge; the settings are not saved.</source>
-        <translation>Écriture des réglages : l&apos;ESC n&apos;a pas accusé réception ; les réglages ne sont pas enregistrés.</translation>
+        <translation>Écriture des réglages&#xa0;: l&apos;ESC n&apos;a pas accusé réception&#xa0;; les réglages ne sont pas enregistrés.</translation>
     </message>
     <message>
         <source>Write settings</source>
@@ -1156,11 +1183,11 @@ L&apos;assistant va maintenant se fermer...</translation>
     </message>
     <message>
         <source>ERROR settings write failed...</source>
-        <translation>Erreur : l&apos;écriture des réglages a échoué.</translation>
+        <translation>Erreur&#xa0;: l&apos;écriture des réglages a échoué.</translation>
     </message>
     <message>
         <source>The ESC acknowledged the last write late: those settings are saved.</source>
-        <translation>L&apos;ESC a accusé réception de la dernière écriture en retard : ces réglages sont enregistrés.</translation>
+        <translation>L&apos;ESC a accusé réception de la dernière écriture en retard&#xa0;: ces réglages sont enregistrés.</translation>
     </message>
     <message>
         <source>Unsaved settings before connecting</source>
@@ -1168,15 +1195,15 @@ L&apos;assistant va maintenant se fermer...</translation>
     </message>
     <message>
         <source>You have unsaved settings, save them before connecting?</source>
-        <translation>Vous avez des réglages non enregistrés. Les enregistrer avant de vous connecter ?</translation>
+        <translation>Vous avez des réglages non enregistrés. Les enregistrer avant de vous connecter&#xa0;?</translation>
     </message>
     <message>
         <source>You have unsaved settings. The wizard writes the whole form to the ESC: save your changes first, or discard them?</source>
-        <translation>Vous avez des réglages non enregistrés. L&apos;assistant écrit tout le formulaire dans l&apos;ESC : enregistrer d&apos;abord vos modifications, ou les abandonner ?</translation>
+        <translation>Vous avez des réglages non enregistrés. L&apos;assistant écrit tout le formulaire dans l&apos;ESC&#xa0;: enregistrer d&apos;abord vos modifications, ou les abandonner&#xa0;?</translation>
     </message>
     <message>
         <source>Restore the ESC&apos;s factory settings? Your current settings on the ESC will be replaced.</source>
-        <translation>Rétablir les réglages d&apos;usine de l&apos;ESC ? Vos réglages actuels sur l&apos;ESC seront remplacés.</translation>
+        <translation>Rétablir les réglages d&apos;usine de l&apos;ESC&#xa0;? Vos réglages actuels sur l&apos;ESC seront remplacés.</translation>
     </message>
     <message>
         <source>Your unsaved changes will be discarded too.</source>
@@ -1204,16 +1231,16 @@ L&apos;assistant va maintenant se fermer...</translation>
     </message>
     <message>
         <source>You have unsaved settings, save them now?</source>
-        <translation>Vous avez des réglages non enregistrés. Les enregistrer maintenant ?</translation>
+        <translation>Vous avez des réglages non enregistrés. Les enregistrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>the ESC did not acknowledge the command; nothing was changed.</source>
-        <translation>l&apos;ESC n&apos;a pas accusé réception de la commande ; rien n&apos;a été modifié.</translation>
+        <translation>l&apos;ESC n&apos;a pas accusé réception de la commande&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The ESC did not acknowledge &quot;%1&quot;: nothing was changed.
 Check that it is powered and that the port is the ESC&apos;s, then try again.</source>
-        <translation>L&apos;ESC n&apos;a pas accusé réception de « %1 » : rien n&apos;a été modifié.
+        <translation>L&apos;ESC n&apos;a pas accusé réception de «&#xa0;%1&#xa0;»&#xa0;: rien n&apos;a été modifié.
 Vérifiez qu&apos;il est alimenté et que le port est bien celui de l&apos;ESC, puis réessayez.</translation>
     </message>
     <message>
@@ -1222,12 +1249,12 @@ Vérifiez qu&apos;il est alimenté et que le port est bien celui de l&apos;ESC, 
     </message>
     <message>
         <source>The ESC did not send its settings back after the command: the form keeps what it had.</source>
-        <translation>L&apos;ESC n&apos;a pas renvoyé ses réglages après la commande : le formulaire garde ce qu&apos;il contenait.</translation>
+        <translation>L&apos;ESC n&apos;a pas renvoyé ses réglages après la commande&#xa0;: le formulaire garde ce qu&apos;il contenait.</translation>
     </message>
     <message>
         <source>The ESC acknowledged &quot;%1&quot; but did not send its settings back, so the form still shows the settings from before.
 Connect again to read what the ESC holds now.</source>
-        <translation>L&apos;ESC a accusé réception de « %1 » mais n&apos;a pas renvoyé ses réglages ; le formulaire affiche donc encore les réglages d&apos;avant.
+        <translation>L&apos;ESC a accusé réception de «&#xa0;%1&#xa0;» mais n&apos;a pas renvoyé ses réglages&#xa0;; le formulaire affiche donc encore les réglages d&apos;avant.
 Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
 </context>
@@ -1235,35 +1262,35 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     <name>PortOpenAdvice</name>
     <message>
         <source>it belongs to the group &quot;root&quot;</source>
-        <translation>il appartient au groupe « root »</translation>
+        <translation>il appartient au groupe «&#xa0;root&#xa0;»</translation>
     </message>
     <message>
         <source>Your user may not use %1, and joining a group would not help: %2. Ask the administrator for access, or add a udev rule that gives the port to the group %3 (your user must be in it), for example the line SUBSYSTEM==&quot;tty&quot;, KERNEL==&quot;%4&quot;, GROUP=&quot;%3&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/50-serial-port.rules, then unplug the adapter and plug it in again.</source>
-        <translation>Votre utilisateur n&apos;a pas le droit d&apos;utiliser %1, et rejoindre un groupe n&apos;y changerait rien : %2. Demandez l&apos;accès à l&apos;administrateur, ou ajoutez une règle udev qui attribue le port au groupe %3 (votre utilisateur doit en faire partie), par exemple la ligne SUBSYSTEM==&quot;tty&quot;, KERNEL==&quot;%4&quot;, GROUP=&quot;%3&quot;, MODE=&quot;0660&quot; dans /etc/udev/rules.d/50-serial-port.rules, puis débranchez l&apos;adaptateur et rebranchez-le.</translation>
+        <translation>Votre utilisateur n&apos;a pas le droit d&apos;utiliser %1, et rejoindre un groupe n&apos;y changerait rien&#xa0;: %2. Demandez l&apos;accès à l&apos;administrateur, ou ajoutez une règle udev qui attribue le port au groupe %3 (votre utilisateur doit en faire partie), par exemple la ligne SUBSYSTEM==&quot;tty&quot;, KERNEL==&quot;%4&quot;, GROUP=&quot;%3&quot;, MODE=&quot;0660&quot; dans /etc/udev/rules.d/50-serial-port.rules, puis débranchez l&apos;adaptateur et rebranchez-le.</translation>
     </message>
     <message>
         <source>Another program has %1 open, such as a modem manager or a braille display driver: close that program or stop its service, then connect again.</source>
-        <translation>Un autre programme a ouvert %1, par exemple un gestionnaire de modem ou un pilote d&apos;afficheur braille : fermez ce programme ou arrêtez son service, puis reconnectez-vous.</translation>
+        <translation>Un autre programme a ouvert %1, par exemple un gestionnaire de modem ou un pilote d&apos;afficheur braille&#xa0;: fermez ce programme ou arrêtez son service, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>%1 is held by process %2: close that program, then connect again.</source>
-        <translation>%1 est occupé par le processus %2 : fermez ce programme, puis reconnectez-vous.</translation>
+        <translation>%1 est occupé par le processus %2&#xa0;: fermez ce programme, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>Reason: %1. </source>
-        <translation>Raison : %1. </translation>
+        <translation>Raison&#xa0;: %1. </translation>
     </message>
     <message>
         <source>Your user is in the group &quot;%1&quot; that owns %2, but this login began before it was added: log out and log in again.</source>
-        <translation>Votre utilisateur fait partie du groupe « %1 » propriétaire de %2, mais cette session a été ouverte avant son ajout : fermez la session et rouvrez-la.</translation>
+        <translation>Votre utilisateur fait partie du groupe «&#xa0;%1&#xa0;» propriétaire de %2, mais cette session a été ouverte avant son ajout&#xa0;: fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <source>Your user may not use %2: add it to the group &quot;%1&quot; that owns the port (sudo usermod -aG %1 $USER), then log out and log in again.</source>
-        <translation>Votre utilisateur n&apos;a pas le droit d&apos;utiliser %2 : ajoutez-le au groupe « %1 » propriétaire du port (sudo usermod -aG %1 $USER), puis fermez la session et rouvrez-la.</translation>
+        <translation>Votre utilisateur n&apos;a pas le droit d&apos;utiliser %2&#xa0;: ajoutez-le au groupe «&#xa0;%1&#xa0;» propriétaire du port (sudo usermod -aG %1 $USER), puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <source>The port has gone: check the cable, then %1. On Debian and Ubuntu the braille display driver brltty often claims USB serial adapters and removes their port: remove it (sudo apt remove brltty) or disable its udev rules, then plug the adapter in again.</source>
-        <translation>Le port a disparu : vérifiez le câble, puis %1. Sous Debian et Ubuntu, le pilote d&apos;afficheur braille brltty s&apos;approprie souvent les adaptateurs série USB et supprime leur port : désinstallez-le (sudo apt remove brltty) ou désactivez ses règles udev, puis rebranchez l&apos;adaptateur.</translation>
+        <translation>Le port a disparu&#xa0;: vérifiez le câble, puis %1. Sous Debian et Ubuntu, le pilote d&apos;afficheur braille brltty s&apos;approprie souvent les adaptateurs série USB et supprime leur port&#xa0;: désinstallez-le (sudo apt remove brltty) ou désactivez ses règles udev, puis rebranchez l&apos;adaptateur.</translation>
     </message>
     <message>
         <source>press Refresh</source>
@@ -1290,7 +1317,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The ESC mixes the two control channels itself: channel 1 becomes the forward-backward command and channel 2 the left-right command. With mixing off, channel 1 drives motor A and channel 2 motor B. Auto-invert, the gyro and Swap Left/Right need Enable Mixing.</source>
-        <translation>L&apos;ESC mixe lui-même les deux voies de commande : la voie 1 devient la commande avant-arrière et la voie 2 la commande gauche-droite. Sans mixage, la voie 1 commande le moteur A et la voie 2 le moteur B. L&apos;auto-inversion, le gyro et « Permuter G/D » nécessitent « Activer le mixage ».</translation>
+        <translation>L&apos;ESC mixe lui-même les deux voies de commande&#xa0;: la voie 1 devient la commande avant-arrière et la voie 2 la commande gauche-droite. Sans mixage, la voie 1 commande le moteur A et la voie 2 le moteur B. L&apos;auto-inversion, le gyro et «&#xa0;Permuter G/D&#xa0;» nécessitent «&#xa0;Activer le mixage&#xa0;».</translation>
     </message>
     <message>
         <source>EnableButton</source>
@@ -1306,7 +1333,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>Turns the gyro stabilisation controller on or off. Needs Enable Mixing. The gyroscope settings under it can be changed only while it is on.</source>
-        <translation>Active ou désactive le régulateur de stabilisation gyro. Nécessite « Activer le mixage ». Les réglages du gyroscope placés en dessous ne sont modifiables que lorsqu&apos;il est activé.</translation>
+        <translation>Active ou désactive le régulateur de stabilisation gyro. Nécessite «&#xa0;Activer le mixage&#xa0;». Les réglages du gyroscope placés en dessous ne sont modifiables que lorsqu&apos;il est activé.</translation>
     </message>
     <message>
         <source>Enable auto-invert</source>
@@ -1314,15 +1341,15 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The ESC detects that the robot is upside down and reverses the controls. Needs Enable Mixing. Accelerometer Axis and Auto-invert delay set it up.</source>
-        <translation>L&apos;ESC détecte que le robot est à l&apos;envers et inverse les commandes. Nécessite « Activer le mixage ». « Axe de l&apos;accéléromètre » et « Délai auto-inversion » la règlent.</translation>
+        <translation>L&apos;ESC détecte que le robot est à l&apos;envers et inverse les commandes. Nécessite «&#xa0;Activer le mixage&#xa0;». «&#xa0;Axe de l&apos;accéléromètre&#xa0;» et «&#xa0;Délai auto-inversion&#xa0;» la règlent.</translation>
     </message>
     <message>
         <source>Reciever Mode:</source>
-        <translation>Mode récepteur :</translation>
+        <translation>Mode récepteur&#xa0;:</translation>
     </message>
     <message>
         <source>The protocol of the receiver wired to the ESC. PPM takes two channels, on the white and the yellow wire; the SBUS modes take up to 16 channels on the white wire, with an inverted or a normal signal. The channel-source lists offer the channels of the chosen protocol.</source>
-        <translation>Le protocole du récepteur relié à l&apos;ESC. Le PPM utilise deux voies, sur le fil blanc et sur le fil jaune ; les modes SBUS utilisent jusqu&apos;à 16 voies sur le fil blanc, avec un signal inversé ou normal. Les listes de sources proposent les voies du protocole choisi.</translation>
+        <translation>Le protocole du récepteur relié à l&apos;ESC. Le PPM utilise deux voies, sur le fil blanc et sur le fil jaune&#xa0;; les modes SBUS utilisent jusqu&apos;à 16 voies sur le fil blanc, avec un signal inversé ou normal. Les listes de sources proposent les voies du protocole choisi.</translation>
     </message>
     <message>
         <source>Left-Right Control Source (SBUS)</source>
@@ -1330,7 +1357,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The SBUS channel that gives control channel 2: the left-right command with Enable Mixing on, motor B with it off. SBUS modes only; PPM mode keeps a choice of its own.</source>
-        <translation>La voie SBUS affectée à la voie de commande 2 : la commande gauche-droite avec « Activer le mixage » coché, le moteur B sinon. Modes SBUS uniquement ; le mode PPM garde son propre choix.</translation>
+        <translation>La voie SBUS affectée à la voie de commande 2&#xa0;: la commande gauche-droite avec «&#xa0;Activer le mixage&#xa0;» coché, le moteur B sinon. Modes SBUS uniquement&#xa0;; le mode PPM garde son propre choix.</translation>
     </message>
     <message>
         <source>Forward-Backward Control Source (SBUS)</source>
@@ -1338,7 +1365,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The SBUS channel that gives control channel 1: the forward-backward command with Enable Mixing on, motor A with it off. SBUS modes only; PPM mode keeps a choice of its own.</source>
-        <translation>La voie SBUS affectée à la voie de commande 1 : la commande avant-arrière avec « Activer le mixage » coché, le moteur A sinon. Modes SBUS uniquement ; le mode PPM garde son propre choix.</translation>
+        <translation>La voie SBUS affectée à la voie de commande 1&#xa0;: la commande avant-arrière avec «&#xa0;Activer le mixage&#xa0;» coché, le moteur A sinon. Modes SBUS uniquement&#xa0;; le mode PPM garde son propre choix.</translation>
     </message>
     <message>
         <source>Left-Right Control Source (PPM)</source>
@@ -1346,7 +1373,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The PPM input that gives control channel 2: PPM 1 on the white wire or PPM 2 on the yellow wire. It is the left-right command with Enable Mixing on, motor B with it off. PPM mode only; the SBUS modes keep a choice of their own.</source>
-        <translation>L&apos;entrée PPM affectée à la voie de commande 2 : PPM 1 sur le fil blanc ou PPM 2 sur le fil jaune. C&apos;est la commande gauche-droite avec « Activer le mixage » coché, le moteur B sinon. Mode PPM uniquement ; les modes SBUS gardent leur propre choix.</translation>
+        <translation>L&apos;entrée PPM affectée à la voie de commande 2&#xa0;: PPM 1 sur le fil blanc ou PPM 2 sur le fil jaune. C&apos;est la commande gauche-droite avec «&#xa0;Activer le mixage&#xa0;» coché, le moteur B sinon. Mode PPM uniquement&#xa0;; les modes SBUS gardent leur propre choix.</translation>
     </message>
     <message>
         <source>Forward-Backward Control Source (PPM)</source>
@@ -1354,7 +1381,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The PPM input that gives control channel 1: PPM 1 on the white wire or PPM 2 on the yellow wire. It is the forward-backward command with Enable Mixing on, motor A with it off. PPM mode only; the SBUS modes keep a choice of their own.</source>
-        <translation>L&apos;entrée PPM affectée à la voie de commande 1 : PPM 1 sur le fil blanc ou PPM 2 sur le fil jaune. C&apos;est la commande avant-arrière avec « Activer le mixage » coché, le moteur A sinon. Mode PPM uniquement ; les modes SBUS gardent leur propre choix.</translation>
+        <translation>L&apos;entrée PPM affectée à la voie de commande 1&#xa0;: PPM 1 sur le fil blanc ou PPM 2 sur le fil jaune. C&apos;est la commande avant-arrière avec «&#xa0;Activer le mixage&#xa0;» coché, le moteur A sinon. Mode PPM uniquement&#xa0;; les modes SBUS gardent leur propre choix.</translation>
     </message>
     <message>
         <source>Lef-Right Control Source Invert</source>
@@ -1362,7 +1389,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>Reverses control channel 2: the left-right command with Enable Mixing on, motor B with it off.</source>
-        <translation>Inverse la voie de commande 2 : la commande gauche-droite avec « Activer le mixage » coché, le moteur B sinon.</translation>
+        <translation>Inverse la voie de commande 2&#xa0;: la commande gauche-droite avec «&#xa0;Activer le mixage&#xa0;» coché, le moteur B sinon.</translation>
     </message>
     <message>
         <source>Forward-Backward Invert</source>
@@ -1370,7 +1397,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>Reverses control channel 1: the forward-backward command with Enable Mixing on, motor A with it off.</source>
-        <translation>Inverse la voie de commande 1 : la commande avant-arrière avec « Activer le mixage » coché, le moteur A sinon.</translation>
+        <translation>Inverse la voie de commande 1&#xa0;: la commande avant-arrière avec «&#xa0;Activer le mixage&#xa0;» coché, le moteur A sinon.</translation>
     </message>
     <message>
         <source>Aux Output Control Source</source>
@@ -1378,7 +1405,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The SBUS channel that the ESC puts out as PPM on the yellow wire, for a servo for example. SBUS modes only. Disable turns the output off.</source>
-        <translation>La voie SBUS que l&apos;ESC ressort en PPM sur le fil jaune, par exemple pour un servo. Modes SBUS uniquement. « Désactivé » coupe la sortie.</translation>
+        <translation>La voie SBUS que l&apos;ESC ressort en PPM sur le fil jaune, par exemple pour un servo. Modes SBUS uniquement. «&#xa0;Désactivé&#xa0;» coupe la sortie.</translation>
     </message>
     <message>
         <source>Robot Disarm Control Source</source>
@@ -1386,7 +1413,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The SBUS channel that arms and disarms the ESC. SBUS modes only. Disable leaves no channel to disarm it.</source>
-        <translation>La voie SBUS qui arme et désarme l&apos;ESC. Modes SBUS uniquement. Avec « Désactivé », aucune voie ne peut le désarmer.</translation>
+        <translation>La voie SBUS qui arme et désarme l&apos;ESC. Modes SBUS uniquement. Avec «&#xa0;Désactivé&#xa0;», aucune voie ne peut le désarmer.</translation>
     </message>
     <message>
         <source>IMU Disable Control Source</source>
@@ -1394,7 +1421,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The SBUS channel that switches the IMU features, auto-invert and the gyro, on and off. SBUS modes only. Disable leaves no channel to switch them.</source>
-        <translation>La voie SBUS qui active et désactive les fonctions IMU (auto-inversion et gyro). Modes SBUS uniquement. Avec « Désactivé », aucune voie ne peut les commuter.</translation>
+        <translation>La voie SBUS qui active et désactive les fonctions IMU (auto-inversion et gyro). Modes SBUS uniquement. Avec «&#xa0;Désactivé&#xa0;», aucune voie ne peut les commuter.</translation>
     </message>
     <message>
         <source>Accelerometer Axis</source>
@@ -1402,7 +1429,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The accelerometer axis, 0, 1 or 2, on which the ESC detects that the robot is upside down, for auto-invert. Autoset IMU axis lets the ESC find it.</source>
-        <translation>L&apos;axe de l&apos;accéléromètre, 0, 1 ou 2, sur lequel l&apos;ESC détecte que le robot est à l&apos;envers, pour l&apos;auto-inversion. « Détecter l&apos;axe IMU » permet à l&apos;ESC de le trouver.</translation>
+        <translation>L&apos;axe de l&apos;accéléromètre, 0, 1 ou 2, sur lequel l&apos;ESC détecte que le robot est à l&apos;envers, pour l&apos;auto-inversion. «&#xa0;Détecter l&apos;axe IMU&#xa0;» permet à l&apos;ESC de le trouver.</translation>
     </message>
     <message>
         <source>Gyro Axis</source>
@@ -1410,7 +1437,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The IMU axis, 0, 1 or 2, whose gyro reading the stabilisation controller uses. Autoset IMU axis lets the ESC find it. Needs the gyro on.</source>
-        <translation>L&apos;axe de l&apos;IMU, 0, 1 ou 2, dont le régulateur de stabilisation utilise la mesure gyro. « Détecter l&apos;axe IMU » permet à l&apos;ESC de le trouver. Nécessite le gyro activé.</translation>
+        <translation>L&apos;axe de l&apos;IMU, 0, 1 ou 2, dont le régulateur de stabilisation utilise la mesure gyro. «&#xa0;Détecter l&apos;axe IMU&#xa0;» permet à l&apos;ESC de le trouver. Nécessite le gyro activé.</translation>
     </message>
     <message>
         <source>Opaque16</source>
@@ -1442,7 +1469,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The delay of auto-invert: 1 is the longest, the smallest value the shortest. Used only with Enable auto-invert on.</source>
-        <translation>Le délai de l&apos;auto-inversion : 1 donne le plus long, la plus petite valeur le plus court. Utilisé uniquement avec « Activer auto-inversion » coché.</translation>
+        <translation>Le délai de l&apos;auto-inversion&#xa0;: 1 donne le plus long, la plus petite valeur le plus court. Utilisé uniquement avec «&#xa0;Activer auto-inversion&#xa0;» coché.</translation>
     </message>
     <message>
         <source>PID K</source>
@@ -1450,7 +1477,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The proportional gain of the gyro stabilisation controller. Needs the gyro on. Set PID defaults restores the ESC&apos;s own gains.</source>
-        <translation>Le gain proportionnel du régulateur de stabilisation gyro. Nécessite le gyro activé. « PID par défaut » rétablit les gains propres à l&apos;ESC.</translation>
+        <translation>Le gain proportionnel du régulateur de stabilisation gyro. Nécessite le gyro activé. «&#xa0;PID par défaut&#xa0;» rétablit les gains propres à l&apos;ESC.</translation>
     </message>
     <message>
         <source>PID I</source>
@@ -1458,7 +1485,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The integral gain of the gyro stabilisation controller; PID I Limit bounds its windup. Needs the gyro on. Set PID defaults restores the ESC&apos;s own gains.</source>
-        <translation>Le gain intégral du régulateur de stabilisation gyro ; « Limite PID I » borne son accumulation (windup). Nécessite le gyro activé. « PID par défaut » rétablit les gains propres à l&apos;ESC.</translation>
+        <translation>Le gain intégral du régulateur de stabilisation gyro&#xa0;; «&#xa0;Limite PID I&#xa0;» borne son accumulation (windup). Nécessite le gyro activé. «&#xa0;PID par défaut&#xa0;» rétablit les gains propres à l&apos;ESC.</translation>
     </message>
     <message>
         <source>PID D</source>
@@ -1466,7 +1493,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The derivative gain of the gyro stabilisation controller. Needs the gyro on. Set PID defaults restores the ESC&apos;s own gains.</source>
-        <translation>Le gain dérivé du régulateur de stabilisation gyro. Nécessite le gyro activé. « PID par défaut » rétablit les gains propres à l&apos;ESC.</translation>
+        <translation>Le gain dérivé du régulateur de stabilisation gyro. Nécessite le gyro activé. «&#xa0;PID par défaut&#xa0;» rétablit les gains propres à l&apos;ESC.</translation>
     </message>
     <message>
         <source>PID I Limit</source>
@@ -1474,7 +1501,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The integral windup limit of the gyro stabilisation controller. Needs the gyro on. Reset Defaults restores the ESC&apos;s own value.</source>
-        <translation>La limite anti-windup de l&apos;intégrale du régulateur de stabilisation gyro. Nécessite le gyro activé. « Valeurs par défaut » rétablit la valeur propre à l&apos;ESC.</translation>
+        <translation>La limite anti-windup de l&apos;intégrale du régulateur de stabilisation gyro. Nécessite le gyro activé. «&#xa0;Valeurs par défaut&#xa0;» rétablit la valeur propre à l&apos;ESC.</translation>
     </message>
     <message>
         <source>Motor A Current</source>
@@ -1482,7 +1509,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The current limit of motor A. Reset Defaults restores the ESC&apos;s own value.</source>
-        <translation>La limite de courant du moteur A. « Valeurs par défaut » rétablit la valeur propre à l&apos;ESC.</translation>
+        <translation>La limite de courant du moteur A. «&#xa0;Valeurs par défaut&#xa0;» rétablit la valeur propre à l&apos;ESC.</translation>
     </message>
     <message>
         <source>Motor B Current</source>
@@ -1490,7 +1517,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The current limit of motor B. Reset Defaults restores the ESC&apos;s own value.</source>
-        <translation>La limite de courant du moteur B. « Valeurs par défaut » rétablit la valeur propre à l&apos;ESC.</translation>
+        <translation>La limite de courant du moteur B. «&#xa0;Valeurs par défaut&#xa0;» rétablit la valeur propre à l&apos;ESC.</translation>
     </message>
     <message>
         <source>Temperature Throttle Start</source>
@@ -1498,7 +1525,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The temperature at which the ESC starts reducing its current output. Above it, Temperature Throttle Rate sets how fast the maximum current falls.</source>
-        <translation>La température à partir de laquelle l&apos;ESC commence à réduire son courant de sortie. Au-delà, « Taux de bridage thermique » règle la vitesse de baisse du courant maximal.</translation>
+        <translation>La température à partir de laquelle l&apos;ESC commence à réduire son courant de sortie. Au-delà, «&#xa0;Taux de bridage thermique&#xa0;» règle la vitesse de baisse du courant maximal.</translation>
     </message>
     <message>
         <source>Temperature Throttle Rate</source>
@@ -1506,7 +1533,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The rate at which the ESC reduces its maximum current once it is above the Temperature Throttle Start.</source>
-        <translation>La vitesse à laquelle l&apos;ESC réduit son courant maximal une fois au-delà du « Seuil de bridage thermique ».</translation>
+        <translation>La vitesse à laquelle l&apos;ESC réduit son courant maximal une fois au-delà du «&#xa0;Seuil de bridage thermique&#xa0;».</translation>
     </message>
     <message>
         <source>Temperature Estimation Gain</source>
@@ -1514,7 +1541,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The gain the ESC uses to estimate the temperature of its driver. Change it only for a reason; Reset Defaults restores the ESC&apos;s own value.</source>
-        <translation>Le gain que l&apos;ESC utilise pour estimer la température de son étage de puissance. Ne le modifiez qu&apos;en connaissance de cause ; « Valeurs par défaut » rétablit la valeur propre à l&apos;ESC.</translation>
+        <translation>Le gain que l&apos;ESC utilise pour estimer la température de son étage de puissance. Ne le modifiez qu&apos;en connaissance de cause&#xa0;; «&#xa0;Valeurs par défaut&#xa0;» rétablit la valeur propre à l&apos;ESC.</translation>
     </message>
     <message>
         <source>Beep Volume</source>
@@ -1530,7 +1557,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The size of the deadzone of the control channels: how far a channel may move from its centre before the ESC responds.</source>
-        <translation>La taille de la zone morte des voies de commande : de combien une voie peut s&apos;écarter de son neutre avant que l&apos;ESC ne réagisse.</translation>
+        <translation>La taille de la zone morte des voies de commande&#xa0;: de combien une voie peut s&apos;écarter de son neutre avant que l&apos;ESC ne réagisse.</translation>
     </message>
     <message>
         <source>Steering Sensitvity</source>
@@ -1562,7 +1589,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>Swaps which channels drive the left and the right side. Needs Enable Mixing.</source>
-        <translation>Permute les voies qui commandent le côté gauche et le côté droit. Nécessite « Activer le mixage ».</translation>
+        <translation>Permute les voies qui commandent le côté gauche et le côté droit. Nécessite «&#xa0;Activer le mixage&#xa0;».</translation>
     </message>
     <message>
         <source>IMU Sample Rate</source>
@@ -1570,7 +1597,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>The sample rate of the ESC&apos;s IMU. Change it only for a reason; Reset Defaults restores the ESC&apos;s own value.</source>
-        <translation>La fréquence d&apos;échantillonnage de l&apos;IMU de l&apos;ESC. Ne la modifiez qu&apos;en connaissance de cause ; « Valeurs par défaut » rétablit la valeur propre à l&apos;ESC.</translation>
+        <translation>La fréquence d&apos;échantillonnage de l&apos;IMU de l&apos;ESC. Ne la modifiez qu&apos;en connaissance de cause&#xa0;; «&#xa0;Valeurs par défaut&#xa0;» rétablit la valeur propre à l&apos;ESC.</translation>
     </message>
     <message>
         <source>Opaque71</source>
@@ -1578,15 +1605,15 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>ESC Type:</source>
-        <translation>Type d&apos;ESC :</translation>
+        <translation>Type d&apos;ESC&#xa0;:</translation>
     </message>
     <message>
         <source>The model and record format of the connected ESC, as it reports them. The tool works only with type 2, shown as TorvanESC Dual V2; it never changes this byte.</source>
-        <translation>Le modèle et le format d&apos;enregistrement de l&apos;ESC connecté, tels qu&apos;il les indique. L&apos;outil ne fonctionne qu&apos;avec le type 2, affiché comme TorvanESC Dual V2 ; il ne modifie jamais cet octet.</translation>
+        <translation>Le modèle et le format d&apos;enregistrement de l&apos;ESC connecté, tels qu&apos;il les indique. L&apos;outil ne fonctionne qu&apos;avec le type 2, affiché comme TorvanESC Dual V2&#xa0;; il ne modifie jamais cet octet.</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Version firmware :</translation>
+        <translation>Version firmware&#xa0;:</translation>
     </message>
     <message>
         <source>PPM (standard)</source>
@@ -1653,7 +1680,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>the text &quot;%1&quot;</source>
-        <translation>le texte « %1 »</translation>
+        <translation>le texte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>an array</source>
@@ -1673,39 +1700,39 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than 1 MiB, too large for a settings file.</source>
-        <translation>« %1 » dépasse 1 Mio, c&apos;est trop volumineux pour un fichier de réglages.</translation>
+        <translation>«&#xa0;%1&#xa0;» dépasse 1 Mio, c&apos;est trop volumineux pour un fichier de réglages.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not valid JSON: %2 at %3.</source>
-        <translation>« %1 » n&apos;est pas un JSON valide : %2 (%3).</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un JSON valide&#xa0;: %2 (%3).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a TorvanESC settings file: it holds an array, not an object.</source>
-        <translation>« %1 » n&apos;est pas un fichier de réglages TorvanESC : il contient un tableau, pas un objet.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de réglages TorvanESC&#xa0;: il contient un tableau, pas un objet.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a TorvanESC settings file: it has no &quot;%2&quot;.</source>
-        <translation>« %1 » n&apos;est pas un fichier de réglages TorvanESC : il n&apos;a pas de « %2 ».</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de réglages TorvanESC&#xa0;: il n&apos;a pas de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a TorvanESC settings file: its format is &quot;%2&quot;, not &quot;%3&quot;.</source>
-        <translation>« %1 » n&apos;est pas un fichier de réglages TorvanESC : son format est « %2 », et non « %3 ».</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de réglages TorvanESC&#xa0;: son format est «&#xa0;%2&#xa0;», et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no valid &quot;%2&quot;: it must be a whole number from 1, not %3.</source>
-        <translation>« %1 » n&apos;a pas de « %2 » valide : ce doit être un nombre entier à partir de 1, et non %3.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas de «&#xa0;%2&#xa0;» valide&#xa0;: ce doit être un nombre entier à partir de 1, et non %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in settings file format version %2, newer than version %3 that this tool reads.</source>
-        <translation>« %1 » est au format de fichier de réglages version %2, plus récent que la version %3 que lit cet outil.</translation>
+        <translation>«&#xa0;%1&#xa0;» est au format de fichier de réglages version %2, plus récent que la version %3 que lit cet outil.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds an unknown entry &quot;%2&quot;.</source>
-        <translation>« %1 » contient une entrée inconnue « %2 ».</translation>
+        <translation>«&#xa0;%1&#xa0;» contient une entrée inconnue «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no &quot;%2&quot; object, so it sets nothing.</source>
-        <translation>« %1 » ne contient pas d&apos;objet « %2 » : il ne règle donc rien.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne contient pas d&apos;objet «&#xa0;%2&#xa0;»&#xa0;: il ne règle donc rien.</translation>
     </message>
     <message>
         <source>text</source>
@@ -1717,15 +1744,15 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>In &quot;%1&quot;, &quot;%2&quot; must be the record&apos;s %3 bytes in hex.</source>
-        <translation>Dans « %1 », « %2 » doit contenir les %3 octets de l&apos;enregistrement en hexadécimal.</translation>
+        <translation>Dans «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» doit contenir les %3 octets de l&apos;enregistrement en hexadécimal.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names an unknown field &quot;%2&quot;; field names are case-sensitive: did you mean &quot;%3&quot;?</source>
-        <translation>« %1 » nomme un champ inconnu « %2 » ; les noms de champs respectent la casse : vouliez-vous dire « %3 » ?</translation>
+        <translation>«&#xa0;%1&#xa0;» nomme un champ inconnu «&#xa0;%2&#xa0;»&#xa0;; les noms de champs respectent la casse&#xa0;: vouliez-vous dire «&#xa0;%3&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names an unknown field &quot;%2&quot;.</source>
-        <translation>« %1 » nomme un champ inconnu « %2 ».</translation>
+        <translation>«&#xa0;%1&#xa0;» nomme un champ inconnu «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>true or false</source>
@@ -1745,15 +1772,15 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>In &quot;%1&quot;, %2 is %3, which is not in its list: %4 &quot;%5&quot; to %6 &quot;%7&quot;.</source>
-        <translation>Dans « %1 », %2 vaut %3, qui n&apos;est pas dans sa liste : %4 « %5 » à %6 « %7 ».</translation>
+        <translation>Dans «&#xa0;%1&#xa0;», %2 vaut %3, qui n&apos;est pas dans sa liste&#xa0;: %4 «&#xa0;%5&#xa0;» à %6 «&#xa0;%7&#xa0;».</translation>
     </message>
     <message>
         <source>In &quot;%1&quot;, %2 is %3, which is &quot;%4&quot; in its list, not &quot;%5&quot;.</source>
-        <translation>Dans « %1 », %2 vaut %3, qui correspond à « %4 » dans sa liste, et non à « %5 ».</translation>
+        <translation>Dans «&#xa0;%1&#xa0;», %2 vaut %3, qui correspond à «&#xa0;%4&#xa0;» dans sa liste, et non à «&#xa0;%5&#xa0;».</translation>
     </message>
     <message>
         <source>In &quot;%1&quot;, %2 is %3, outside what the field can hold, %4 to %5.</source>
-        <translation>Dans « %1 », %2 vaut %3, hors de ce que le champ peut contenir, de %4 à %5.</translation>
+        <translation>Dans «&#xa0;%1&#xa0;», %2 vaut %3, hors de ce que le champ peut contenir, de %4 à %5.</translation>
     </message>
     <message>
         <source>the form&apos;s range</source>
@@ -1765,11 +1792,11 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>In &quot;%1&quot;, %2 is %3, outside %4 %5 to %6.</source>
-        <translation>Dans « %1 », %2 vaut %3, hors de %4 de %5 à %6.</translation>
+        <translation>Dans «&#xa0;%1&#xa0;», %2 vaut %3, hors de %4 de %5 à %6.</translation>
     </message>
     <message>
         <source>In &quot;%1&quot;, %2 must be %3, not %4.</source>
-        <translation>Dans « %1 », %2 doit être %3, et non %4.</translation>
+        <translation>Dans «&#xa0;%1&#xa0;», %2 doit être %3, et non %4.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -1777,7 +1804,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>Cannot save the settings to &quot;%1&quot;: %2.</source>
-        <translation>Impossible d&apos;enregistrer les réglages dans « %1 » : %2.</translation>
+        <translation>Impossible d&apos;enregistrer les réglages dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>a directory</source>
@@ -1789,11 +1816,11 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: it is %2, not a regular file.</source>
-        <translation>Impossible de lire « %1 » : c&apos;est %2, pas un fichier ordinaire.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: c&apos;est %2, pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
-        <translation>Impossible de lire « %1 » : %2.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1804,7 +1831,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; %2&lt;br&gt;Choices: %3 · The ESC holds: %4 · Held when connected: %5</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; %2&lt;br&gt;Choix : %3 · Sur l&apos;ESC : %4 · À la connexion : %5</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; %2&lt;br&gt;Choix&#xa0;: %3 · Sur l&apos;ESC&#xa0;: %4 · À la connexion&#xa0;: %5</translation>
     </message>
 </context>
 <context>
@@ -1815,7 +1842,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>These settings in &quot;%1&quot; differ from the form. The ticked ones are applied as edits; nothing is written to the ESC until you press &quot;Write settings to ESC&quot;.</source>
-        <translation>Ces réglages de « %1 » diffèrent du formulaire. Ceux qui sont cochés sont appliqués comme modifications ; rien n&apos;est écrit dans l&apos;ESC tant que vous n&apos;avez pas cliqué sur « Écrire dans l&apos;ESC ».</translation>
+        <translation>Ces réglages de «&#xa0;%1&#xa0;» diffèrent du formulaire. Ceux qui sont cochés sont appliqués comme modifications&#xa0;; rien n&apos;est écrit dans l&apos;ESC tant que vous n&apos;avez pas cliqué sur «&#xa0;Écrire dans l&apos;ESC&#xa0;».</translation>
     </message>
     <message>
         <source>Now</source>
@@ -1835,7 +1862,7 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
     </message>
     <message>
         <source>These settings in the form differ from what the ESC holds. Tick the ones to revert to the ESC&apos;s value; the others stay as they are, not yet written.</source>
-        <translation>Ces réglages du formulaire diffèrent de ce que contient l&apos;ESC. Cochez ceux à ramener à la valeur de l&apos;ESC ; les autres restent tels quels, pas encore écrits.</translation>
+        <translation>Ces réglages du formulaire diffèrent de ce que contient l&apos;ESC. Cochez ceux à ramener à la valeur de l&apos;ESC&#xa0;; les autres restent tels quels, pas encore écrits.</translation>
     </message>
     <message>
         <source>ESC</source>

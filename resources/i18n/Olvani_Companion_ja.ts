@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>DiagramCaptions</name>
+    <message>
+        <source>Receiver</source>
+        <translation>受信機</translation>
+    </message>
+    <message>
+        <source>SBUS</source>
+        <translation>SBUS</translation>
+    </message>
+    <message>
+        <source>PPM 1 (white)</source>
+        <translation>PPM 1（白）</translation>
+    </message>
+    <message>
+        <source>PPM 2 (yellow)</source>
+        <translation>PPM 2（黄）</translation>
+    </message>
+    <message>
+        <source>Aux out (PPM)</source>
+        <translation>AUX出力 (PPM)</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>サーボ</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_motorInversion</name>
     <message>
         <source>Try again</source>

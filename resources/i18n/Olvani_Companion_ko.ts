@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>DiagramCaptions</name>
+    <message>
+        <source>Receiver</source>
+        <translation>수신기</translation>
+    </message>
+    <message>
+        <source>SBUS</source>
+        <translation>SBUS</translation>
+    </message>
+    <message>
+        <source>PPM 1 (white)</source>
+        <translation>PPM 1 (흰색)</translation>
+    </message>
+    <message>
+        <source>PPM 2 (yellow)</source>
+        <translation>PPM 2 (노란색)</translation>
+    </message>
+    <message>
+        <source>Aux out (PPM)</source>
+        <translation>AUX 출력 (PPM)</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>서보</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_motorInversion</name>
     <message>
         <source>Try again</source>

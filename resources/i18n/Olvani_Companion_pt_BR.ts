@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>DiagramCaptions</name>
+    <message>
+        <source>Receiver</source>
+        <translation>Receptor</translation>
+    </message>
+    <message>
+        <source>SBUS</source>
+        <translation>SBUS</translation>
+    </message>
+    <message>
+        <source>PPM 1 (white)</source>
+        <translation>PPM 1 (branco)</translation>
+    </message>
+    <message>
+        <source>PPM 2 (yellow)</source>
+        <translation>PPM 2 (amarelo)</translation>
+    </message>
+    <message>
+        <source>Aux out (PPM)</source>
+        <translation>Saída aux. (PPM)</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>Servo</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_motorInversion</name>
     <message>
         <source>Try again</source>
