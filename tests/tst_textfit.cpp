@@ -281,6 +281,7 @@ void tst_TextFit::wizard()
     QFETCH(QString, language);
     const FitSetting setting(font, language);
     ConnectedWindow rig;
+    rig.probe.setMotorTestPause(0); // its texts are checked here, not its timing
     rig.window->show();
     QVERIFY(rig.connect());
 
