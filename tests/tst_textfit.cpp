@@ -1,5 +1,6 @@
 // Every text of the main window, the setup wizard's dialogs and its message
-// boxes is shown whole at the default fonts of the common Linux desktops, in
+// boxes, the command questions, the About box and the settings-file
+// comparison is shown whole at the default fonts of the common Linux desktops, in
 // each state that changes the window's texts; and the wiring diagram lies
 // under none of the settings panel's labels and controls.
 //
@@ -11,6 +12,7 @@
 #include "connectedwindow.h"
 #include "desktopfonts.h"
 #include "escdefaults.h"
+#include "filemenus.h"
 #include "installedlanguage.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
@@ -20,7 +22,9 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QAction>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -187,8 +191,8 @@ private slots:
     void mainWindow();
     void wizard_data();
     void wizard();
-    void commandQuestions_data() { wizard_data(); }
-    void commandQuestions();
+    void questionsAndDialogs_data() { wizard_data(); }
+    void questionsAndDialogs();
 
 private:
     QFont defaultFont;
@@ -196,6 +200,7 @@ private:
 
 void tst_TextFit::initTestCase()
 {
+    QVERIFY(!fitLanguages().isEmpty()); // a catalogue each, in tst_languagefit
     defaultFont = QApplication::font();
     // A missing font would be replaced by another and prove nothing.
     for (const DesktopFont &font : fitFonts) {
@@ -296,8 +301,9 @@ void tst_TextFit::wizard()
 }
 
 // The questions before Reset Defaults (its longer text, with unsaved edits)
-// and Calibrate IMU.
-void tst_TextFit::commandQuestions()
+// and Calibrate IMU, the About box, and the comparison of a settings file
+// with the form.
+void tst_TextFit::questionsAndDialogs()
 {
     QFETCH(int, font);
     QFETCH(QString, language);
@@ -305,15 +311,28 @@ void tst_TextFit::commandQuestions()
     ConnectedWindow rig;
     rig.window->show();
     QVERIFY(rig.connect());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    auto *menus = rig.window->findChild<FileMenus *>();
+    const auto answerPath = [path](QWidget *, const QString &, const QString &, const QString &) {
+        return path;
+    };
+    menus->askSaveFileName = answerPath;
+    menus->askOpenFileName = answerPath;
+    menus->saveSettingsAction()->trigger();
     rig.probe.ui().spinBox_Deadzone->setValue(33);
 
     ModalAnswerer answerer;
     answerer.clickButton(QMessageBox::Cancel);
     answerer.clickButton(QMessageBox::Cancel);
+    answerer.clickButton(QMessageBox::Ok);
+    answerer.pressEscape();
     rig.probe.ui().pushButton_resetDefaults->click();
     rig.probe.ui().pushButton_caliubrateIMU->click();
+    menus->aboutAction()->trigger();
+    menus->loadSettingsAction()->trigger();
 
-    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(answerer.seen().size(), 4);
     QCOMPARE(answerer.unanswered(), 0);
     const QStringList clipped = answerer.clippedTextsSeen();
     QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
