@@ -54,5 +54,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "electronics")
 # library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Chinese, Japanese and Korean need a font with their glyphs; the smallest
+# that covers all three, or the desktop's usual one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-wqy-microhei | fonts-noto-cjk")
 include(CPack)

@@ -16,6 +16,9 @@ if [[ ${1:-} == --tests ]]; then
     packages+=(clang-format-14)
     # The default fonts of the common desktops, at which every text must fit.
     packages+=(fonts-noto-core fonts-cantarell)
+    # The smallest font with Chinese, Japanese and Korean glyphs, at which the
+    # catalogues of those languages must fit too.
+    packages+=(fonts-wqy-microhei)
     # The package check: cpack's dpkg-shlibdeps and file, and validators of the
     # desktop entry and the AppStream metainfo.
     packages+=(dpkg-dev file desktop-file-utils appstream)

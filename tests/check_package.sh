@@ -52,6 +52,9 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 qt6-qpa-p
     qt6-translations-l10n libc6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -q "fonts-wqy-microhei" <<<"$recommends" || fail "Recommends lacks a font for Chinese, Japanese and Korean"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"

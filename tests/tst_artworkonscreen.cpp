@@ -4,6 +4,7 @@
 // under a light and a dark palette the panel's labels read against the
 // pixels behind them and the drawing stands out from the window.
 #include "darkpalette.h"
+#include "diagrampainter.h"
 #include "escdefaults.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
@@ -192,6 +193,9 @@ void tst_ArtworkOnScreen::diagramIsSharp()
     QList<QRect> boxes;
     for (const QWidget *box : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         boxes.append(onDevice(box->geometry()));
+    // The words the window writes over the picture.
+    for (const QRect &caption : shown.probe.ui().diagram->captionAreas())
+        boxes.append(onDevice(caption));
     const QImage expected = argb(QImage(picture));
     QCOMPARE(expected.devicePixelRatio(), Ratio);
     const QString difference = firstDifference(argb(panel->grab().toImage()), expected, boxes);

@@ -1,20 +1,33 @@
 // Every text of the main window, the setup wizard's dialogs and its message
-// boxes is shown whole at the default fonts of the common Linux desktops, in
+// boxes, the command questions, the About box and the settings-file
+// comparison is shown whole at the default fonts of the common Linux desktops, in
 // each state that changes the window's texts; and the wiring diagram lies
 // under none of the settings panel's labels and controls.
+//
+// Built as tst_textfit, it checks the source texts at every desktop font.
+// Built as tst_languagefit (COMPANION_FIT_EVERY_LANGUAGE), it checks the
+// texts of every catalogue at DejaVu Sans 10 and at the font for Chinese,
+// Japanese and Korean.
 #include "clippedtexts.h"
 #include "connectedwindow.h"
 #include "desktopfonts.h"
 #include "escdefaults.h"
+#include "filemenus.h"
+#include "installedlanguage.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "diagrampainter.h"
 #include "modalanswerer.h"
+#include "wizardtour.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QAction>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -50,9 +63,55 @@ SettingsRecord record(std::uint8_t receiverMode, bool mixing, bool auxOut)
     return r;
 }
 
-void useFont(const DesktopFont &font)
+#ifdef COMPANION_FIT_EVERY_LANGUAGE
+const DesktopFont fitFonts[] = {
+    { "DejaVu Sans", 10, "fonts-dejavu-core" },
+    { "WenQuanYi Micro Hei", 10, "fonts-wqy-microhei" },
+};
+QStringList fitLanguages()
 {
-    QApplication::setFont(font.font());
+    return catalogueLanguages();
+}
+#else
+const auto &fitFonts = desktopFonts;
+// No catalogue: the source texts.
+QStringList fitLanguages()
+{
+    return { QString() };
+}
+#endif
+
+// The font and the language of one row, for the life of the object.
+struct FitSetting
+{
+    FitSetting(int font, const QString &language)
+        : installed(language.isEmpty() ? QStringList { QStringLiteral("C") }
+                                       : QStringList { QString(language).replace('_', '-') })
+    {
+        QApplication::setFont(fitFonts[font].font());
+    }
+    InstalledLanguage installed;
+};
+
+void addFitColumns()
+{
+    QTest::addColumn<int>("font");
+    QTest::addColumn<QString>("language");
+}
+
+// Each font and language, and a row name that gives both.
+void forEachFit(const std::function<void(int font, const QString &language, const QByteArray &name)>
+                        &addRow)
+{
+    for (const QString &language : fitLanguages()) {
+        for (int font = 0; font < int(std::size(fitFonts)); ++font) {
+            QByteArray name = QByteArray(fitFonts[font].family) + ' '
+                    + QByteArray::number(fitFonts[font].points);
+            if (!language.isEmpty())
+                name.prepend(language.toLatin1() + ", ");
+            addRow(font, language, name);
+        }
+    }
 }
 
 // The wiring diagram at the panel's scale 1.
@@ -132,8 +191,8 @@ private slots:
     void mainWindow();
     void wizard_data();
     void wizard();
-    void commandQuestions_data() { wizard_data(); }
-    void commandQuestions();
+    void questionsAndDialogs_data() { wizard_data(); }
+    void questionsAndDialogs();
 
 private:
     QFont defaultFont;
@@ -141,9 +200,10 @@ private:
 
 void tst_TextFit::initTestCase()
 {
+    QVERIFY(!fitLanguages().isEmpty()); // a catalogue each, in tst_languagefit
     defaultFont = QApplication::font();
     // A missing font would be replaced by another and prove nothing.
-    for (const DesktopFont &font : desktopFonts) {
+    for (const DesktopFont &font : fitFonts) {
         const QString family = QString::fromLatin1(font.family);
         const QFontInfo info(QFont(family, font.points));
         QVERIFY2(info.family() == family,
@@ -160,7 +220,7 @@ void tst_TextFit::cleanup()
 
 void tst_TextFit::mainWindow_data()
 {
-    QTest::addColumn<int>("font");
+    addFitColumns();
     QTest::addColumn<SettingsRecord>("settings");
 
     const struct
@@ -175,20 +235,19 @@ void tst_TextFit::mainWindow_data()
         { "SBUS with aux, mixing on", record(SbusNormal, true, true) },
         { "SBUS with aux, mixing off", record(SbusInverted, false, true) },
     };
-    for (int font = 0; font < int(std::size(desktopFonts)); ++font) {
-        for (const auto &state : states) {
-            QTest::addRow("%s %d, %s", desktopFonts[font].family, desktopFonts[font].points,
-                          state.name)
-                    << font << state.settings;
-        }
-    }
+    forEachFit([&](int font, const QString &language, const QByteArray &name) {
+        for (const auto &state : states)
+            QTest::addRow("%s, %s", name.constData(), state.name)
+                    << font << language << state.settings;
+    });
 }
 
 void tst_TextFit::mainWindow()
 {
     QFETCH(int, font);
+    QFETCH(QString, language);
     QFETCH(SettingsRecord, settings);
-    useFont(desktopFonts[font]);
+    const FitSetting setting(font, language);
 
     MainWindow window;
     MainWindowProbe probe(window);
@@ -213,9 +272,10 @@ void tst_TextFit::mainWindow()
 
 void tst_TextFit::wizard_data()
 {
-    QTest::addColumn<int>("font");
-    for (int font = 0; font < int(std::size(desktopFonts)); ++font)
-        QTest::addRow("%s %d", desktopFonts[font].family, desktopFonts[font].points) << font;
+    addFitColumns();
+    forEachFit([](int font, const QString &language, const QByteArray &name) {
+        QTest::newRow(name.constData()) << font << language;
+    });
 }
 
 // One run that opens every kind of box and dialog the wizard has, the
@@ -223,48 +283,15 @@ void tst_TextFit::wizard_data()
 void tst_TextFit::wizard()
 {
     QFETCH(int, font);
-    useFont(desktopFonts[font]);
+    QFETCH(QString, language);
+    const FitSetting setting(font, language);
     ConnectedWindow rig;
+    rig.probe.setMotorTestPause(0); // its texts are checked here, not its timing
     rig.window->show();
     QVERIFY(rig.connect());
 
     ModalAnswerer answerer;
-    const auto ok = [&] { answerer.clickButton(QMessageBox::Ok); };
-    const auto yes = [&] { answerer.clickButton(QMessageBox::Yes); };
-    const auto no = [&] { answerer.clickButton(QMessageBox::No); };
-    ok(); // welcome
-    yes(); // receiver
-    answerer.clickButtonText(QStringLiteral("SBUS inverted (FrSky)"));
-    no(); // mixing, so that the IMU stage warns about it
-    answerer.pickEntry(0); // Motor A channel
-    answerer.pickEntry(1); // Motor B channel
-    yes(); // aux output
-    answerer.pickEntry(0); // Motor A's channel too
-    yes(); // used for both
-    yes(); // disarm
-    answerer.pickEntry(3);
-    yes(); // IMU disable
-    answerer.pickEntry(4);
-    yes(); // motors
-    ok(); // cradle
-    answerer.pressDialogButton(); // current limit
-    const auto spin = [&] { answerer.clickButtonText(QStringLiteral("Spin the wheels")); };
-    spin(); // forward warning
-    no(); // both forwards?
-    answerer.setCheckBoxes({ true, false }); // inversion, then "Try again"
-    yes();
-    spin(); // turn warning
-    answerer.clickButtonText(QStringLiteral("Swap left and right"));
-    ok(); // what was swapped; try again
-    yes();
-    yes(); // IMU
-    yes(); // mounted
-    ok(); // mixing off
-    ok(); // calibration
-    yes(); // auto invert
-    yes(); // gyroscope
-    yes(); // PID defaults
-    ok(); // complete, with the list of changes
+    answerWizardTour(answerer);
     rig.probe.ui().pushButton_setupWizard->click();
 
     QCOMPARE(answerer.pending(), 0);
@@ -274,23 +301,38 @@ void tst_TextFit::wizard()
 }
 
 // The questions before Reset Defaults (its longer text, with unsaved edits)
-// and Calibrate IMU.
-void tst_TextFit::commandQuestions()
+// and Calibrate IMU, the About box, and the comparison of a settings file
+// with the form.
+void tst_TextFit::questionsAndDialogs()
 {
     QFETCH(int, font);
-    useFont(desktopFonts[font]);
+    QFETCH(QString, language);
+    const FitSetting setting(font, language);
     ConnectedWindow rig;
     rig.window->show();
     QVERIFY(rig.connect());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    auto *menus = rig.window->findChild<FileMenus *>();
+    const auto answerPath = [path](QWidget *, const QString &, const QString &, const QString &) {
+        return path;
+    };
+    menus->askSaveFileName = answerPath;
+    menus->askOpenFileName = answerPath;
+    menus->saveSettingsAction()->trigger();
     rig.probe.ui().spinBox_Deadzone->setValue(33);
 
     ModalAnswerer answerer;
     answerer.clickButton(QMessageBox::Cancel);
     answerer.clickButton(QMessageBox::Cancel);
+    answerer.clickButton(QMessageBox::Ok);
+    answerer.pressEscape();
     rig.probe.ui().pushButton_resetDefaults->click();
     rig.probe.ui().pushButton_caliubrateIMU->click();
+    menus->aboutAction()->trigger();
+    menus->loadSettingsAction()->trigger();
 
-    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(answerer.seen().size(), 4);
     QCOMPARE(answerer.unanswered(), 0);
     const QStringList clipped = answerer.clippedTextsSeen();
     QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));

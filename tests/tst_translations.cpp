@@ -1,12 +1,16 @@
 // The interface's languages: which catalogue the lookup picks, the proofread
 // English the English catalogue gives the window, the source texts under the
 // C locale, Qt's own catalogue, and catalogues with nothing left undone.
+#include "connectedwindow.h"
+#include "diagrampainter.h"
 #include "escdefaults.h"
 #include "filemenus.h"
+#include "installedlanguage.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "modalanswerer.h"
 #include "translationlookup.h"
+#include "wizardtour.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -64,23 +69,74 @@ SettingsRecord recordWithMixing(bool on)
     return record;
 }
 
-// A translator installed for the user's languages, removed again at the end
-// of the test function.
-class InstalledTranslation
+// A pseudo-translation: what a catalogue gives, bracketed. A text on screen
+// with words outside the brackets did not pass through translation.
+class BracketingTranslator : public QTranslator
 {
 public:
-    explicit InstalledTranslation(const QStringList &uiLanguages)
+    explicit BracketingTranslator(const QTranslator &catalogue) : catalogue(catalogue) { }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int n) const override
     {
-        installed = TranslationLookup::install(*qApp, translator, uiLanguages);
+        const QString text = catalogue.translate(context, source, disambiguation, n);
+        return text.isEmpty() ? text : QStringLiteral("\u27e6%1\u27e7").arg(text);
     }
-    ~InstalledTranslation()
-    {
-        if (installed)
-            QCoreApplication::removeTranslator(&translator);
-    }
-    bool installed = false;
-    QTranslator translator;
+
+private:
+    const QTranslator &catalogue;
 };
+
+// The German catalogues, the program's and Qt's, bracketed, for the life of
+// the object.
+struct PseudoTranslation
+{
+    PseudoTranslation()
+    {
+        loaded = own.load(Prefix + QStringLiteral("de"))
+                && TranslationLookup::installQt(*qApp, qt, QStringLiteral("de"));
+        QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::installTranslator(&bracketedQt);
+        QCoreApplication::installTranslator(&bracketedOwn);
+    }
+    ~PseudoTranslation()
+    {
+        QCoreApplication::removeTranslator(&bracketedOwn);
+        QCoreApplication::removeTranslator(&bracketedQt);
+    }
+    QTranslator own;
+    QTranslator qt;
+    BracketingTranslator bracketedOwn { own };
+    BracketingTranslator bracketedQt { qt };
+    bool loaded = false;
+};
+
+// The texts among these with words outside the brackets (a bracketed text
+// may hold another, as "%1" may be a translated text too).
+QStringList untranslated(const QStringList &texts)
+{
+    static const QRegularExpression innermost(QStringLiteral("\u27e6[^\u27e6\u27e7]*\u27e7"));
+    static const QRegularExpression word(QStringLiteral("\\p{L}"));
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>|&[a-z]+;"));
+    QStringList found;
+    for (const QString &text : texts) {
+        QString rest = text;
+        rest.remove(markup); // rich text's tags
+        for (qsizetype before = -1; before != rest.size();) {
+            before = rest.size();
+            rest.remove(innermost);
+        }
+        if (rest.contains(word))
+            found << text;
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+QStringList textsOf(const ModalAnswerer::Seen &box)
+{
+    return QStringList { box.title } + box.labels + box.buttons + box.entries;
+}
 
 } // namespace
 
@@ -100,6 +156,7 @@ private slots:
     void aboutNamesLanguage_data();
     void aboutNamesLanguage();
     void qtCatalogueFollows();
+    void nothingUntranslatedOnScreen();
     void cataloguesComplete_data();
     void cataloguesComplete();
 };
@@ -145,8 +202,12 @@ void tst_Translations::lookupInstalls_data()
                            << proofread;
     QTest::newRow("en-AU") << QStringList { "en-AU" } << QStringLiteral("en") << proofread;
     QTest::newRow("en") << QStringList { "en" } << QStringLiteral("en") << proofread;
-    // No catalogue of its own yet: the proofread English, not the source.
-    QTest::newRow("fr-FR") << QStringList { "fr-FR", "fr" } << QStringLiteral("en") << proofread;
+    QTest::newRow("de-AT") << QStringList { "de-AT", "de" } << QStringLiteral("de")
+                           << QStringLiteral("Empfängermodus:");
+    QTest::newRow("pt-BR") << QStringList { "pt-BR" } << QStringLiteral("pt_BR")
+                           << QStringLiteral("Modo do receptor:");
+    // No catalogue of its own: the proofread English, not the source.
+    QTest::newRow("sv-SE") << QStringList { "sv-SE", "sv" } << QStringLiteral("en") << proofread;
     QTest::newRow("C") << QStringList { "C" } << QString() << source;
 }
 
@@ -156,8 +217,8 @@ void tst_Translations::lookupInstalls()
     QFETCH(QString, language);
     QFETCH(QString, shown);
 
-    InstalledTranslation translation(uiLanguages);
-    QCOMPARE(translation.installed, !language.isEmpty());
+    const InstalledLanguage translation(uiLanguages);
+    QCOMPARE(translation.installed(), !language.isEmpty());
     QCOMPARE(TranslationLookup::languageInUse(), language);
     QCOMPARE(QCoreApplication::translate("MainWindow", "Reciever Mode:"), shown);
 }
@@ -177,7 +238,7 @@ void tst_Translations::windowTexts()
     QFETCH(QStringList, uiLanguages);
     QFETCH(bool, proofread);
 
-    InstalledTranslation translation(uiLanguages);
+    const InstalledLanguage translation(uiLanguages);
     MainWindow window(MainWindow::SettingsBuild::AtOnce);
     MainWindowProbe probe(window);
     Ui::MainWindow &ui = probe.ui();
@@ -242,7 +303,7 @@ void tst_Translations::wizardTexts()
     QFETCH(QString, welcome);
     QFETCH(QString, receiverQuestion);
 
-    InstalledTranslation translation(uiLanguages);
+    const InstalledLanguage translation(uiLanguages);
     MainWindow window(MainWindow::SettingsBuild::AtOnce);
     MainWindowProbe probe(window);
     ModalAnswerer answerer;
@@ -271,7 +332,7 @@ void tst_Translations::aboutNamesLanguage()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, line);
 
-    InstalledTranslation translation(uiLanguages);
+    const InstalledLanguage translation(uiLanguages);
     MainWindow window(MainWindow::SettingsBuild::AtOnce);
     ModalAnswerer answerer;
     answerer.clickButton(QMessageBox::Ok);
@@ -290,6 +351,68 @@ void tst_Translations::qtCatalogueFollows()
     const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
     QCoreApplication::removeTranslator(&qt);
     QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+}
+
+// Under the pseudo-translation: the window in each state that changes its
+// texts, with its menus and tooltips; every kind of box and dialog of the
+// wizard, the commands, the About box and a settings file; the console.
+void tst_Translations::nothingUntranslatedOnScreen()
+{
+    const PseudoTranslation pseudo;
+    QVERIFY(pseudo.loaded);
+    ConnectedWindow rig;
+    rig.probe.setMotorTestPause(0);
+    QWidget *window = rig.window.get();
+    QStringList seen = textsOf(window);
+    window->show();
+    QVERIFY(rig.connect());
+    for (const bool mixing : { true, false }) {
+        for (const std::uint8_t receiverMode : { 0, 1, 2 }) {
+            SettingsRecord record = recordWithMixing(mixing);
+            record.setReceiverMode(receiverMode);
+            record.setAuxOutControlSource(receiverMode == 2 ? 3 : 16);
+            rig.probe.receive(record);
+            seen << textsOf(window) << rig.probe.ui().diagram->captionTexts();
+        }
+    }
+
+    ModalAnswerer answerer;
+    answerWizardTour(answerer);
+    rig.probe.ui().pushButton_setupWizard->click();
+    rig.probe.ui().spinBox_Deadzone->setValue(33); // a Reset Defaults with edits
+    seen << textsOf(window);
+    answerer.clickButton(QMessageBox::Cancel);
+    rig.probe.ui().pushButton_resetDefaults->click();
+    answerer.clickButton(QMessageBox::Cancel);
+    rig.probe.ui().pushButton_caliubrateIMU->click();
+    answerer.clickButton(QMessageBox::Ok);
+    auto *menus = window->findChild<FileMenus *>();
+    menus->aboutAction()->trigger();
+
+    // A settings file that differs from the form: its comparison dialog.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    const auto answerPath = [path](QWidget *, const QString &, const QString &, const QString &) {
+        return path;
+    };
+    menus->askSaveFileName = answerPath;
+    menus->askOpenFileName = answerPath;
+    menus->saveSettingsAction()->trigger();
+    rig.probe.ui().spinBox_Deadzone->setValue(34);
+    answerer.pressEscape();
+    menus->loadSettingsAction()->trigger();
+
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.unanswered(), 0);
+    for (const ModalAnswerer::Seen &box : answerer.seen())
+        seen << textsOf(box);
+    seen << rig.consoleLines();
+    seen.removeAll(QString());
+
+    // The port's name is the system's, not a text of the program.
+    seen.removeAll(rig.portName());
+    const QStringList missed = untranslated(seen);
+    QVERIFY2(missed.isEmpty(), qPrintable(QLatin1Char('\n') + missed.join(QLatin1Char('\n'))));
 }
 
 void tst_Translations::cataloguesComplete_data()

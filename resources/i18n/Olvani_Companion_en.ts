@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>DiagramCaptions</name>
+    <message>
+        <source>Receiver</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>SBUS</source>
+        <translation>SBUS</translation>
+    </message>
+    <message>
+        <source>PPM 1 (white)</source>
+        <translation>PPM 1 (white)</translation>
+    </message>
+    <message>
+        <source>PPM 2 (yellow)</source>
+        <translation>PPM 2 (yellow)</translation>
+    </message>
+    <message>
+        <source>Aux out (PPM)</source>
+        <translation>Aux out (PPM)</translation>
+    </message>
+    <message>
+        <source>Servo</source>
+        <translation>Servo</translation>
+    </message>
+</context>
+<context>
     <name>Dialog_motorInversion</name>
     <message>
         <source>Try again</source>

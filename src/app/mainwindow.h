@@ -267,7 +267,7 @@ private:
                  bool cancelByDefault = false);
     void notice(const QString &text);
     bool wizardDialogAccepted(int result);
-    void runSetupWizard();
+    void runSetupWizard(const SettingsRecord &before);
     void offerToPutBack(const SettingsRecord &before);
     void summariseWizard(const SettingsRecord &before);
     bool runReceiverStage();
@@ -285,6 +285,9 @@ private:
     bool wizardWritePoint();
     bool commandWithRetries(std::uint8_t code, std::atomic<bool> &pending, const QString &waitText);
     WizardRun wizardRun;
+    // Time to step back from the robot before the wizard spins its wheels.
+    // Only the tests that look at the wizard's texts, not its timing, shorten it.
+    int motorTestPauseMs = 1000;
 
     std::atomic<int> workerState { 0 }; // 0 running, 1 stop requested, 2 stopped
     Ui::MainWindow *ui;

@@ -44,6 +44,7 @@ void DiagramPainter::loadPicture()
     if (named == path)
         return;
     path = named;
+    captions = diagramCaptions(path);
     picture = QPixmap();
     if (path.isEmpty())
         return;
@@ -68,8 +69,30 @@ void DiagramPainter::paint()
     const QSizeF size = picture.deviceIndependentSize() * factor;
     if (qFuzzyCompare(factor, 1.0)) {
         painter.drawPixmap(QPointF(0, 0), picture);
-        return;
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF(0, 0), size), picture, QRectF(picture.rect()));
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(QPointF(0, 0), size), picture, QRectF(picture.rect()));
+    paintDiagramCaptions(painter, captions, factor, panel->font());
+}
+
+QStringList DiagramPainter::captionTexts() const
+{
+    QStringList texts;
+    for (const DiagramCaption &caption : captions)
+        texts << caption.text;
+    return texts;
+}
+
+QList<QRect> DiagramPainter::captionAreas() const
+{
+    QList<QRect> areas;
+    for (const DiagramCaption &caption : captions) {
+        const QRectF area = diagramCaptionArea(caption, panel->font());
+        // With the pixels that antialiasing touches round the edges.
+        areas << QRectF(area.topLeft() * factor, area.size() * factor)
+                         .toAlignedRect()
+                         .adjusted(-1, -1, 1, 1);
+    }
+    return areas;
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int MotorTestPauseMs = 1000;
 constexpr float MotorTestDrive = 50.0f;
 constexpr float MotorCurrentMinimum = 1.0f;
 constexpr float MotorCurrentMaximum = 8.0f;
@@ -210,7 +209,7 @@ void MainWindow::on_pushButton_setupWizard_clicked()
         {
             // A record the ESC sends meanwhile waits for the wizard's end.
             const RecordHold hold(*this);
-            runSetupWizard();
+            runSetupWizard(before);
         }
         // However it ended, the wheels stop before anything else happens.
         deviceManager.sendStopIfDriving();
@@ -223,12 +222,12 @@ void MainWindow::on_pushButton_setupWizard_clicked()
     }
 }
 
-void MainWindow::runSetupWizard()
+// Ends with the list of what it changed from the ESC's record before.
+void MainWindow::runSetupWizard(const SettingsRecord &before)
 {
     if (!confirm(tr("Welcome to the Torvan Dual esc setup wizard!\n\nThis wizard "
                     "will guide you through setting up your ESC.")))
         return;
-    const SettingsRecord before = knownEscRecord();
 
     wizardRun.stage = WizardStage::Receiver;
     const auto receiver = askYesNo(tr("Would you like to configfure the reciever (RX) settings?"));
@@ -358,7 +357,9 @@ bool MainWindow::channelShared(ChannelField field, int channel, bool &chooseAgai
             channelJobs(record.ReceiverMode() == PpmMode, record.EnableMixing() != 0);
     const auto self = std::find_if(jobs.cbegin(), jobs.cend(),
                                    [&field](const ChannelJob &job) { return job.field == field; });
-    for (auto earlier = jobs.cbegin(); earlier != self && self != jobs.cend(); ++earlier) {
+    if (self == jobs.cend())
+        return true; // a job no other shares a channel with
+    for (auto earlier = jobs.cbegin(); earlier != self; ++earlier) {
         if ((record.*earlier->field.get)() != channel)
             continue;
         const auto useIt = askYesNo(tr("Channel %1 is already used for %2. Use it for %3 too?")
@@ -547,7 +548,7 @@ bool MainWindow::runMotorStage()
 void MainWindow::pauseBeforeTheWheelsSpin()
 {
     const WaitProgress progress(waitLabel, tr("The wheels start to spin in a moment\u2026"));
-    waitMs(MotorTestPauseMs, QEventLoop::ExcludeUserInputEvents);
+    waitMs(motorTestPauseMs, QEventLoop::ExcludeUserInputEvents);
 }
 
 // Spins both wheels forward until the user confirms they did, setting the

@@ -1,5 +1,6 @@
 #include "connectedwindow.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -14,7 +15,8 @@ ConnectedWindow::ConnectedWindow(const SettingsRecord &record)
 bool ConnectedWindow::connect(int timeoutMs)
 {
     probe.ui().pushButton_manualConnect->click();
-    const QString connected = QStringLiteral("Connected to ") + portName();
+    const QString connected =
+            QCoreApplication::translate("MainWindow", "Connected to %1").arg(portName());
     return QTest::qWaitFor(
             [&] {
                 return probe.ui().label_serialPortStatus->text() == connected

@@ -56,6 +56,8 @@ public:
         return w.changeMarks ? w.changeMarks->markText(control) : QString();
     }
     int writeSettings() { return w.writeSettings(); }
+    // The wizard's pause before the wheels spin.
+    void setMotorTestPause(int milliseconds) { w.motorTestPauseMs = milliseconds; }
     int connectTicks() const { return w.connectTicks.load(); }
     float driveValue(int index) const { return w.driveValues[index].load(); }
     const QList<QSerialPortInfo> &portList() const { return w.portList; }

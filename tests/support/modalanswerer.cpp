@@ -146,6 +146,10 @@ void ModalAnswerer::poll()
     } else if (auto *label = widget->findChild<QLabel *>()) {
         seen.text = label->text();
     }
+    for (const QLabel *label : widget->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            seen.labels.append(label->text());
+    }
     for (const QAbstractButton *button : widget->findChildren<QAbstractButton *>()) {
         if (!qobject_cast<const QCheckBox *>(button))
             seen.buttons.append(button->text());

@@ -31,6 +31,7 @@ public:
         QString title;
         QString text; // a message box's text, or a dialog's first label
         QString informativeText; // a message box's second text
+        QStringList labels; // the text of every label, in order of creation
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool hasParent = false;
         // What a box or dialog offered when it opened:

@@ -193,13 +193,8 @@ void DiagramArtist::drawSignalLeads(QPainter &p) const
     case ReceiverMode::Ppm:
         wires.drawLead(QPolygonF{QPointF(yellowPinX, from), QPointF(yellowPinX, to)},
                        Palette::wireYellow, Palette::wireYellowEdge);
-        drawCaption(p, QPointF(whitePinX - 10, 306), QStringLiteral("PPM 1 (white)"),
-                    Qt::AlignRight);
-        drawCaption(p, QPointF(yellowPinX + 10, 326), QStringLiteral("PPM 2 (yellow)"),
-                    Qt::AlignLeft);
         break;
     case ReceiverMode::Sbus:
-        drawCaption(p, QPointF(whitePinX - 10, 316), QStringLiteral("SBUS"), Qt::AlignRight);
         break;
     case ReceiverMode::SbusWithAux:
         wires.drawLead(QPolygonF{QPointF(yellowPinX, from), QPointF(yellowPinX, auxRunY),
@@ -207,9 +202,6 @@ void DiagramArtist::drawSignalLeads(QPainter &p) const
                                  QPointF(servoLeadX, auxReturnY),
                                  QPointF(servoLeadX, servoBody.top() + 4)},
                        Palette::wireYellow, Palette::wireYellowEdge);
-        drawCaption(p, QPointF(whitePinX - 10, 316), QStringLiteral("SBUS"), Qt::AlignRight);
-        drawCaption(p, QPointF(yellowPinX + 12, auxRunY - 10), QStringLiteral("Aux out (PPM)"),
-                    Qt::AlignLeft);
         break;
     }
 }
@@ -234,9 +226,6 @@ void DiagramArtist::drawReceiver(QPainter &p) const
 
     outlined(p, Palette::receiverCase);
     p.drawRoundedRect(receiverBody, 6, 6);
-    p.setPen(Qt::white);
-    p.setFont(Palette::font(13, true));
-    p.drawText(receiverBody.adjusted(0, 8, 0, 0), Qt::AlignCenter, QStringLiteral("Receiver"));
     p.setPen(QPen(Palette::ink, 1.0));
     p.setBrush(Palette::ledGreen);
     p.drawEllipse(QPointF(receiverBody.right() - 14, 444), 3.2, 3.2);
@@ -278,27 +267,4 @@ void DiagramArtist::drawServo(QPainter &p) const
         p.drawEllipse(QPointF(spline.x(), spline.y() + dy), 1.3, 1.3);
     drawScrew(p, spline, 3.5);
 
-    p.setPen(Qt::white);
-    p.setFont(Palette::font(10, true));
-    p.drawText(QRectF(servoBody.left(), servoBody.top(), spline.x() - 10 - servoBody.left(),
-                      servoBody.height()),
-               Qt::AlignCenter, QStringLiteral("Servo"));
-}
-
-void DiagramArtist::drawCaption(QPainter &p, const QPointF &baseline, const QString &text,
-                                Qt::Alignment side) const
-{
-    // On a tag of its own, so it reads on a light and on a dark window alike.
-    const QFont font = Palette::font(11);
-    const QFontMetricsF metrics(font);
-    const qreal width = metrics.horizontalAdvance(text);
-    const qreal x = side == Qt::AlignRight ? baseline.x() - width : baseline.x();
-    const QRectF tag(x - 4, baseline.y() - metrics.ascent() - 2, width + 8,
-                     metrics.ascent() + metrics.descent() + 4);
-    p.setPen(QPen(Palette::wireWhiteEdge, 1.0));
-    p.setBrush(Palette::paper);
-    p.drawRoundedRect(tag.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    p.setFont(font);
-    p.setPen(Palette::caption);
-    p.drawText(QPointF(x, baseline.y()), text);
 }

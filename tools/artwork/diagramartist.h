@@ -1,6 +1,8 @@
 // Paints the wiring diagram behind the settings panel: four wheel motors in
 // two pairs on the ESC's outputs, and the receiver (plus a servo on the
-// auxiliary output) on its signal header, for one receiver mode.
+// auxiliary output) on its signal header, for one receiver mode. Its only
+// words are the ESC's own marks; the program writes the names of the parts
+// and the leads over it in the user's language (src/form/diagramcaptions.*).
 #pragma once
 
 #include <QImage>
@@ -25,8 +27,6 @@ private:
     void drawSignalLeads(QPainter &p) const;
     void drawReceiver(QPainter &p) const;
     void drawServo(QPainter &p) const;
-    void drawCaption(QPainter &p, const QPointF &baseline, const QString &text,
-                     Qt::Alignment side) const;
 
     ReceiverMode mode;
 };

@@ -16,6 +16,8 @@ cmake --build "$build" --target companion_screenshot -j2
 mkdir -p "$root/docs"
 # A roomy offscreen screen: the window opens at the size it asks for.
 export QT_QPA_PLATFORM="offscreen:configfile=$root/tests/support/offscreen-roomy.json"
+# The README's pictures are in English, whatever this machine's language.
+export LANGUAGE=en
 "$build/tools/screenshot/companion_screenshot" "$root/docs/screenshot.png"
 echo "wrote $root/docs/screenshot.png"
 "$build/tools/screenshot/companion_screenshot" --dark \

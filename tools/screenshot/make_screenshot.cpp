@@ -8,9 +8,11 @@
 #include "mainwindowprobe.h"
 #if COMPANION_HAS_CONNECTED_WINDOW
 #include "connectedwindow.h"
+#include "translationlookup.h"
 #endif
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFont>
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTextStream>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -124,6 +128,11 @@ int main(int argc, char *argv[])
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     if (dark)
         QApplication::setPalette(darkPalette());
+    // In the user's language, as the program would show it (LANGUAGE=de ...).
+    QTranslator translator;
+    QTranslator qtTranslator;
+    if (TranslationLookup::install(app, translator, QLocale::system().uiLanguages()))
+        TranslationLookup::installQt(app, qtTranslator, translator.language());
 
     const QString output = arguments.first();
     if (helpLine)
@@ -137,10 +146,14 @@ int main(int argc, char *argv[])
         ports->clear();
         ports->addItem(QStringLiteral("ttyUSB0"));
     }
+    // The window's own words for it, in the language installed.
+    const auto said = [](const char *text) {
+        return QCoreApplication::translate("MainWindow", text).arg(QStringLiteral("ttyUSB0"));
+    };
     if (auto *status = window.findChild<QLabel *>(QStringLiteral("label_serialPortStatus")))
-        status->setText(QStringLiteral("Connected to ttyUSB0"));
-    window.device().appendMessage(QStringLiteral("Searching for device on ttyUSB0"));
-    window.device().appendMessage(QStringLiteral("ESC found on ttyUSB0"));
+        status->setText(said("Connected to %1"));
+    window.device().appendMessage(said("Searching for device on %1"));
+    window.device().appendMessage(said("ESC found on %1"));
     window.show();
     MainWindowProbe probe(window);
     showWholePanel(window, probe.ui());
