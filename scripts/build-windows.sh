@@ -45,5 +45,14 @@ rm -rf "$stage" "$build/$name.zip"
 mkdir -p "$stage"
 cp "$build/torvanesc-companion.exe" "$build/torvanesc-cli.exe" README.md LICENSE "$stage/"
 x86_64-w64-mingw32-strip "$stage"/*.exe
+# Qt's own texts (standard buttons, file dialogs) in every language the
+# program speaks: Debian's catalogues, of the same Qt version.
+mkdir -p "$stage/translations"
+for ts in resources/i18n/Olvani_Companion_*.ts; do
+    language=${ts##*_Companion_}
+    language=${language%.ts}
+    qm=/usr/share/qt6/translations/qtbase_$language.qm
+    [[ -f $qm ]] && cp "$qm" "$stage/translations/"
+done
 (cd "$build" && cmake -E tar cf "$name.zip" --format=zip "$name")
 echo "build-windows: wrote $build/$name.zip"
