@@ -2,12 +2,19 @@
 # Installs the Debian packages this project needs, and only those missing.
 #   scripts/setup.sh            what building and running the tool needs
 #   scripts/setup.sh --tests    also what the test suite needs
+#   scripts/setup.sh --windows  what the cross build for Windows needs
 set -euo pipefail
 
 # qt6-l10n-tools: lupdate and lrelease, which build the catalogues;
 # qt6-translations-l10n: Qt's own catalogues, for standard buttons and dialogs.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n fonts-dejavu-core)
+if [[ ${1:-} == --windows ]]; then
+    # The MinGW cross compiler with POSIX threads, which the prebuilt Qt for
+    # Windows was built with; xz-utils unpacks that Qt. Debian's Qt above
+    # still builds the catalogues and runs moc and rcc.
+    packages+=(g++-mingw-w64-x86-64-posix xz-utils)
+fi
 if [[ ${1:-} == --tests ]]; then
     # xvfb/xauth: tests that need a real X server; clang + its runtime: fuzzing;
     # llvm-14 (llvm-profdata-14, llvm-cov-14): the fuzz coverage report.

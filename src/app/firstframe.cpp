@@ -6,21 +6,51 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <psapi.h>
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#endif
 
 namespace {
 
+#ifdef Q_OS_WIN
+double milliseconds(const FILETIME &time)
+{
+    ULARGE_INTEGER ticks; // of 100 ns
+    ticks.LowPart = time.dwLowDateTime;
+    ticks.HighPart = time.dwHighDateTime;
+    return double(ticks.QuadPart) / 1e4;
+}
+
+void report()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    PROCESS_MEMORY_COUNTERS memory {};
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    std::printf("first-frame cpu_ms=%.1f maxrss_kib=%ld\n",
+                milliseconds(kernel) + milliseconds(user), long(memory.PeakWorkingSetSize / 1024));
+}
+#else
 double milliseconds(const timeval &time)
 {
     return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
 }
 
-void reportAndQuit()
+void report()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("first-frame cpu_ms=%.1f maxrss_kib=%ld\n",
                 milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), usage.ru_maxrss);
+}
+#endif
+
+void reportAndQuit()
+{
+    report();
     std::fflush(stdout);
     QCoreApplication::quit();
 }

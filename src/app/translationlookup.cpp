@@ -56,12 +56,20 @@ bool install(QCoreApplication &app, QTranslator &translator, const QStringList &
 
 bool installQt(QCoreApplication &app, QTranslator &translator, const QString &language)
 {
-    if (!translator.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        return false;
+    // The system's Qt translations; beside the program where Qt is built in
+    // (the Windows zip carries them in "translations").
+    const QStringList folders = {
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+    };
+    for (const QString &folder : folders) {
+        if (translator.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            folder)) {
+            app.installTranslator(&translator);
+            return true;
+        }
     }
-    app.installTranslator(&translator);
-    return true;
+    return false;
 }
 
 QString languageInUse()

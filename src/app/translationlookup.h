@@ -21,8 +21,9 @@ QStringList candidates(const QStringList &uiLanguages);
 bool install(QCoreApplication &app, QTranslator &translator, const QStringList &uiLanguages);
 
 // Loads Qt's own catalogue (standard buttons, file dialogs, context menus)
-// for language from the system's Qt translations into translator and
-// installs it on app. Returns whether one was found.
+// for language from the system's Qt translations, or from "translations"
+// beside the program, into translator and installs it on app. Returns
+// whether one was found.
 bool installQt(QCoreApplication &app, QTranslator &translator, const QString &language);
 
 // The language of the catalogue install() last installed, as a locale name

@@ -2,6 +2,65 @@
 
 #include <QSocketNotifier>
 
+#ifdef Q_OS_WIN
+
+#include <QPointer>
+
+#include <atomic>
+
+#include <windows.h>
+
+// Windows has no signals for this: the console calls a handler on a thread
+// of its own, which queues the news to the watch's thread.
+namespace {
+std::atomic<bool> signalled { false };
+QPointer<InterruptWatch> activeWatch;
+
+BOOL WINAPI onConsoleEvent(DWORD event)
+{
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT)
+        return FALSE;
+    // Asked a second time: the default handler ends the program at once.
+    if (signalled.exchange(true))
+        return FALSE;
+    QMetaObject::invokeMethod(
+            activeWatch.data(),
+            [] {
+                if (activeWatch)
+                    activeWatch->notice();
+            },
+            Qt::QueuedConnection);
+    return TRUE;
+}
+} // namespace
+
+InterruptWatch::InterruptWatch(QObject *parent) : QObject(parent)
+{
+    activeWatch = this;
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+InterruptWatch::~InterruptWatch()
+{
+    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    activeWatch = nullptr;
+}
+
+bool InterruptWatch::isRaised() const
+{
+    return raisedOnce || signalled;
+}
+
+void InterruptWatch::notice()
+{
+    raisedOnce = true;
+    emit raised();
+}
+
+void InterruptWatch::onPipeReadable() { }
+
+#else
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -69,6 +128,13 @@ void InterruptWatch::onPipeReadable()
     char bytes[16];
     while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
     }
+    notice();
+}
+
+void InterruptWatch::notice()
+{
     raisedOnce = true;
     emit raised();
 }
+
+#endif
