@@ -7,8 +7,10 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
-#include <psapi.h>
 #include <windows.h>
+
+// After windows.h, whose types it uses.
+#include <psapi.h>
 #else
 #include <sys/resource.h>
 #endif

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -36,17 +37,35 @@ QSerialPortInfo EscSession::resolvePort(const QString &name)
 {
     if (name.isEmpty())
         return {};
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity nameCase = Qt::CaseInsensitive; // com5 is COM5
+#else
+    const Qt::CaseSensitivity nameCase = Qt::CaseSensitive;
+#endif
     const auto ports = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &port : ports) {
-        if (port.portName() == name || port.systemLocation() == name)
+        if (port.portName().compare(name, nameCase) == 0
+            || port.systemLocation().compare(name, nameCase) == 0)
             return port;
     }
+#ifdef Q_OS_WIN
+    // Windows opens a COM port by its name, listed or not: one that appears
+    // late, or one Wine maps to a device.
+    static const QRegularExpression comName(QStringLiteral("^COM[1-9][0-9]*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (comName.match(name).hasMatch()) {
+        const QString port = name.toUpper();
+        return unlistedPortInfo(port, QStringLiteral("\\\\.\\") + port,
+                                QStringLiteral("Serial port"));
+    }
+#else
     for (const QString &path : { name, QStringLiteral("/dev/") + name }) {
         const QFileInfo node(path);
         if (node.exists() && !node.isDir())
             return unlistedPortInfo(QDir::cleanPath(node.absoluteFilePath()),
                                     QStringLiteral("Serial device"));
     }
+#endif
     return {};
 }
 

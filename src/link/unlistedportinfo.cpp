@@ -23,6 +23,7 @@ static_assert(sizeof(void *) != 8 || sizeof(QSerialPortInfoPrivate) == 128,
               "layout of the serial port library's private port data");
 
 namespace {
+thread_local QString requestedName;
 thread_local QString requestedLocation;
 thread_local QString requestedDescription;
 } // namespace
@@ -30,7 +31,7 @@ thread_local QString requestedDescription;
 QList<QSerialPortInfo> availablePortsByFiltersOfDevices(bool &ok)
 {
     QSerialPortInfoPrivate data;
-    data.portName = requestedLocation;
+    data.portName = requestedName;
     data.device = requestedLocation;
     data.description = requestedDescription;
     ok = true;
@@ -39,6 +40,13 @@ QList<QSerialPortInfo> availablePortsByFiltersOfDevices(bool &ok)
 
 QSerialPortInfo unlistedPortInfo(const QString &systemLocation, const QString &description)
 {
+    return unlistedPortInfo(systemLocation, systemLocation, description);
+}
+
+QSerialPortInfo unlistedPortInfo(const QString &portName, const QString &systemLocation,
+                                 const QString &description)
+{
+    requestedName = portName;
     requestedLocation = systemLocation;
     requestedDescription = description;
     bool ok = false;

@@ -8,3 +8,6 @@
 // portName() and systemLocation() are the full path, which
 // QSerialPort::setPortName accepts as it is.
 QSerialPortInfo unlistedPortInfo(const QString &systemLocation, const QString &description);
+// The same with a name of its own, as Windows names COM5 (\\.\COM5).
+QSerialPortInfo unlistedPortInfo(const QString &portName, const QString &systemLocation,
+                                 const QString &description);
