@@ -4,8 +4,6 @@
 
 #ifdef Q_OS_WIN
 
-#include <QPointer>
-
 #include <atomic>
 
 #include <windows.h>
@@ -14,7 +12,7 @@
 // of its own, which queues the news to the watch's thread.
 namespace {
 std::atomic<bool> signalled { false };
-QPointer<InterruptWatch> activeWatch;
+std::atomic<InterruptWatch *> activeWatch { nullptr };
 
 BOOL WINAPI onConsoleEvent(DWORD event)
 {
@@ -23,13 +21,9 @@ BOOL WINAPI onConsoleEvent(DWORD event)
     // Asked a second time: the default handler ends the program at once.
     if (signalled.exchange(true))
         return FALSE;
-    QMetaObject::invokeMethod(
-            activeWatch.data(),
-            [] {
-                if (activeWatch)
-                    activeWatch->notice();
-            },
-            Qt::QueuedConnection);
+    // Queued: a watch deleted before its turn takes the call with it.
+    if (InterruptWatch *watch = activeWatch.load())
+        QMetaObject::invokeMethod(watch, &InterruptWatch::notice, Qt::QueuedConnection);
     return TRUE;
 }
 } // namespace
@@ -42,8 +36,8 @@ InterruptWatch::InterruptWatch(QObject *parent) : QObject(parent)
 
 InterruptWatch::~InterruptWatch()
 {
-    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
     activeWatch = nullptr;
+    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
 }
 
 bool InterruptWatch::isRaised() const
