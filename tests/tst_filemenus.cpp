@@ -1,6 +1,7 @@
 // The File and Help menus: settings files saved and loaded from the window,
 // the comparison before anything is applied, the console log, Quit and About.
 #include "connectedwindow.h"
+#include "filedialoganswers.h"
 #include "filemenus.h"
 #include "modalanswerer.h"
 #include "settingsfile.h"
@@ -67,18 +68,6 @@ ModalAnswerer::Answer applyUnticking(QList<Row> *rows, const QStringList &untick
                 button->click();
         }
     };
-}
-
-void answerFileDialogs(FileMenus *menus, const QString &path, QString *suggested = nullptr)
-{
-    const auto answer = [path, suggested](QWidget *, const QString &, const QString &offered,
-                                          const QString &) {
-        if (suggested)
-            *suggested = offered;
-        return path;
-    };
-    menus->askSaveFileName = answer;
-    menus->askOpenFileName = answer;
 }
 
 // The ESC's record with every value inside the form's lists and ranges, as a

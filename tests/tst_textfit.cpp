@@ -12,6 +12,7 @@
 #include "connectedwindow.h"
 #include "desktopfonts.h"
 #include "escdefaults.h"
+#include "filedialoganswers.h"
 #include "filemenus.h"
 #include "installedlanguage.h"
 #include "mainwindow.h"
@@ -314,11 +315,7 @@ void tst_TextFit::questionsAndDialogs()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("settings.json"));
     auto *menus = rig.window->findChild<FileMenus *>();
-    const auto answerPath = [path](QWidget *, const QString &, const QString &, const QString &) {
-        return path;
-    };
-    menus->askSaveFileName = answerPath;
-    menus->askOpenFileName = answerPath;
+    answerFileDialogs(menus, path);
     menus->saveSettingsAction()->trigger();
     rig.probe.ui().spinBox_Deadzone->setValue(33);
 

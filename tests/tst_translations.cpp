@@ -4,6 +4,7 @@
 #include "connectedwindow.h"
 #include "diagrampainter.h"
 #include "escdefaults.h"
+#include "filedialoganswers.h"
 #include "filemenus.h"
 #include "installedlanguage.h"
 #include "mainwindow.h"
@@ -392,11 +393,7 @@ void tst_Translations::nothingUntranslatedOnScreen()
     // A settings file that differs from the form: its comparison dialog.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("settings.json"));
-    const auto answerPath = [path](QWidget *, const QString &, const QString &, const QString &) {
-        return path;
-    };
-    menus->askSaveFileName = answerPath;
-    menus->askOpenFileName = answerPath;
+    answerFileDialogs(menus, path);
     menus->saveSettingsAction()->trigger();
     rig.probe.ui().spinBox_Deadzone->setValue(34);
     answerer.pressEscape();
