@@ -329,38 +329,11 @@ void tst_Cli::refusals_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 
-    const QString missing = QStringLiteral("/nonexistent/settings.json");
-    QTest::newRow("no command") << QStringList {} << QString() << 2 << QStringLiteral("No command");
-    QTest::newRow("unknown command")
-            << QStringList { QStringLiteral("flash") } << QString() << 2
-            << QStringLiteral("Unknown");
-    QTest::newRow("unknown option, one full stop")
-            << QStringList { QStringLiteral("read"), QStringLiteral("--bogus") } << QString() << 2
-            << QStringLiteral("Unknown option 'bogus'.\nSee torvanesc-cli --help.\n");
-    QTest::newRow("option of another command")
-            << QStringList { QStringLiteral("show"), missing, QStringLiteral("--only"),
-                             QStringLiteral("PIDK") }
-            << QString() << 2 << QStringLiteral("show takes no --only");
-    QTest::newRow("empty output file name")
-            << QStringList { QStringLiteral("read"), QStringLiteral("-o"), QString() } << QString()
-            << 2 << QStringLiteral("--output needs a file name");
-    QTest::newRow("unknown field in --only")
-            << QStringList { QStringLiteral("write"), QStringLiteral("FILE"),
-                             QStringLiteral("--only"), QStringLiteral("PIDX") }
-            << QString() << 2 << QStringLiteral("PIDX");
-    QTest::newRow("unreadable file") << QStringList { QStringLiteral("write"), missing }
-                                     << QString() << 6 << missing;
+    // Usage errors and missing files or ports: tst_cliarguments.
     QTest::newRow("a value outside the form, before any port is opened")
             << QStringList { QStringLiteral("write"), QStringLiteral("OUTSIDE"),
                              QStringLiteral("PORT") }
             << QString() << 6 << OutsideTheFormProblem;
-    QTest::newRow("unknown ESC command")
-            << QStringList { QStringLiteral("command"), QStringLiteral("self-destruct") }
-            << QString() << 2 << QStringLiteral("restore-defaults");
-    QTest::newRow("no such port")
-            << QStringList { QStringLiteral("read"), QStringLiteral("--port"),
-                             QStringLiteral("/dev/no-such-port") }
-            << QString() << 3 << QStringLiteral("No serial port /dev/no-such-port");
     // The advice is the command line's own, not the window's Refresh.
     QTest::newRow("not a serial port")
             << QStringList { QStringLiteral("read"), QStringLiteral("--port"),

@@ -18,8 +18,10 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 Q_DECLARE_METATYPE(SettingsRecord)
 
@@ -177,8 +179,10 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#ifdef Q_OS_UNIX
 // Limits the size of files this process writes, as a full disk would, and
-// keeps the signal that limit raises from ending the test.
+// keeps the signal that limit raises from ending the test. Windows has no
+// such limit: there the full disk is left to the Linux lanes.
 class FileSizeLimit
 {
 public:
@@ -202,6 +206,7 @@ private:
     rlimit saved {};
     void (*previousHandler)(int) = nullptr;
 };
+#endif
 
 } // namespace
 
@@ -674,8 +679,13 @@ void tst_SettingsFile::unreadable()
 {
     const QString missing = dir.filePath(QStringLiteral("missing.json"));
     const SettingsFileLoad loaded = SettingsFile::load(missing, escRecord());
-    QCOMPARE(loaded.error,
-             QStringLiteral("Cannot read \"%1\": No such file or directory.").arg(missing));
+    // One full stop, where the system's own reason ends with one too.
+#ifdef Q_OS_WIN
+    const QString reason = QStringLiteral("File not found");
+#else
+    const QString reason = QStringLiteral("No such file or directory");
+#endif
+    QCOMPARE(loaded.error, QStringLiteral("Cannot read \"%1\": %2.").arg(missing, reason));
     QCOMPARE(recordBytes(loaded.record), recordBytes(escRecord()));
 
     const QString directory = dir.filePath(QStringLiteral("a-directory.json"));
@@ -685,6 +695,7 @@ void tst_SettingsFile::unreadable()
              QStringLiteral("Cannot read \"%1\": it is a directory, not a regular file.")
                      .arg(directory));
 
+#ifdef Q_OS_UNIX
     // Opening a FIFO for reading would wait for a writer for ever.
     const QString fifo = dir.filePath(QStringLiteral("a-fifo.json"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -698,6 +709,7 @@ void tst_SettingsFile::unreadable()
     QCOMPARE(error,
              QStringLiteral("Cannot save the settings to \"%1\": it is not a regular file.")
                      .arg(fifo));
+#endif
 }
 
 void tst_SettingsFile::oneMebibyteIsTheLimit()
@@ -715,7 +727,9 @@ void tst_SettingsFile::failedSaveKeepsOlderFile_data()
 {
     QTest::addColumn<bool>("readOnlyDirectory"); // else the disk is full
     QTest::newRow("read-only directory") << true;
+#ifdef Q_OS_UNIX
     QTest::newRow("disk full") << false;
+#endif
 }
 
 void tst_SettingsFile::failedSaveKeepsOlderFile()
@@ -739,8 +753,10 @@ void tst_SettingsFile::failedSaveKeepsOlderFile()
         saved = SettingsFile::save(path, escRecord(), &error);
         QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else {
+#ifdef Q_OS_UNIX
         const FileSizeLimit fullDisk(rlim_t(older.size() / 2));
         saved = SettingsFile::save(path, escRecord(), &error);
+#endif
     }
     QVERIFY(!saved);
     QVERIFY2(error.startsWith(QStringLiteral("Cannot save the settings to \"%1\": ").arg(path)),

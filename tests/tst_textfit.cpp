@@ -9,7 +9,9 @@
 // texts of every catalogue at DejaVu Sans 10 and at the font for Chinese,
 // Japanese and Korean.
 #include "clippedtexts.h"
+#ifndef COMPANION_NO_EMULATED_ESC
 #include "connectedwindow.h"
+#endif
 #include "desktopfonts.h"
 #include "escdefaults.h"
 #include "filedialoganswers.h"
@@ -19,7 +21,9 @@
 #include "mainwindowprobe.h"
 #include "diagrampainter.h"
 #include "modalanswerer.h"
+#ifndef COMPANION_NO_EMULATED_ESC
 #include "wizardtour.h"
+#endif
 
 #include <QApplication>
 #include <QFontInfo>
@@ -190,10 +194,12 @@ private slots:
     void cleanup();
     void mainWindow_data();
     void mainWindow();
+#ifndef COMPANION_NO_EMULATED_ESC
     void wizard_data();
     void wizard();
     void questionsAndDialogs_data() { wizard_data(); }
     void questionsAndDialogs();
+#endif
 
 private:
     QFont defaultFont;
@@ -271,6 +277,8 @@ void tst_TextFit::mainWindow()
              qPrintable(QLatin1Char('\n') + overlaps.join(QLatin1Char('\n'))));
 }
 
+// The wizard and the questions come with an ESC connected: the emulated one.
+#ifndef COMPANION_NO_EMULATED_ESC
 void tst_TextFit::wizard_data()
 {
     addFitColumns();
@@ -334,6 +342,7 @@ void tst_TextFit::questionsAndDialogs()
     const QStringList clipped = answerer.clippedTextsSeen();
     QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1Char('\n') + clipped.join(QLatin1Char('\n'))));
 }
+#endif
 
 QTEST_MAIN(tst_TextFit)
 #include "tst_textfit.moc"

@@ -216,7 +216,8 @@ void FileMenus::saveConsoleLogToFile()
     const QByteArray text = (w.consoleText() + QLatin1Char('\n')).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         tell(title, tr("Cannot save the console log to \"%1\": %2.")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+                            .arg(QDir::toNativeSeparators(path),
+                                 SettingsFile::systemReason(file.errorString())));
     }
 }
 

@@ -679,7 +679,7 @@ bool save(const QString &path, const SettingsRecord &record, QString *error, Lan
         *error = translated(QT_TRANSLATE_NOOP("SettingsFile",
                                               "Cannot save the settings to \"%1\": %2."),
                             language)
-                         .arg(path, reason.isEmpty() ? file.errorString() : reason);
+                         .arg(path, systemReason(reason.isEmpty() ? file.errorString() : reason));
     }
     return false;
 }
@@ -713,10 +713,18 @@ SettingsFileLoad load(const QString &path, const SettingsRecord &base, OutsideTh
         json = file.read(MaximumSize + 1); // one byte more shows a file too large
     if (file.error() != QFileDevice::NoError) {
         return { translated(QT_TRANSLATE_NOOP("SettingsFile", "Cannot read \"%1\": %2."), language)
-                         .arg(path, file.errorString()),
+                         .arg(path, systemReason(file.errorString())),
                  base, QStringList() };
     }
     return fromJson(json, path, base, outside, language);
+}
+
+QString systemReason(QString reason)
+{
+    reason = reason.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
 }
 
 } // namespace SettingsFile

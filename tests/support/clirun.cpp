@@ -15,7 +15,8 @@ CliRun CliRun::run(const QString &program, const QStringList &arguments, int tim
         return result;
     }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = QString::fromUtf8(process.readAllStandardError());
+    // On Windows the program's console lines end with CR LF.
+    result.out = process.readAllStandardOutput().replace("\r\n", "\n");
+    result.err = QString::fromUtf8(process.readAllStandardError().replace("\r\n", "\n"));
     return result;
 }
