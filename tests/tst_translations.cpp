@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "modalanswerer.h"
+#include "portopenadvice.h"
 #include "translationlookup.h"
 #include "wizardtour.h"
 
@@ -157,6 +158,8 @@ private slots:
     void aboutNamesLanguage_data();
     void aboutNamesLanguage();
     void qtCatalogueFollows();
+    void portAdviceReader_data();
+    void portAdviceReader();
     void nothingUntranslatedOnScreen();
     void cataloguesComplete_data();
     void cataloguesComplete();
@@ -352,6 +355,48 @@ void tst_Translations::qtCatalogueFollows()
     const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
     QCoreApplication::removeTranslator(&qt);
     QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+}
+
+// The window gives a port's advice in the user's language, built from the
+// catalogue's sentences; the command-line program prints it as written.
+void tst_Translations::portAdviceReader_data()
+{
+    QTest::addColumn<PortOpenAdvice::System>("system");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("Linux") << PortOpenAdvice::System::Linux
+                           << QStringLiteral("Grund: gone. Der Port ist verschwunden: Prüfen Sie "
+                                             "das Kabel und klicken Sie dann auf Aktualisieren "
+                                             "(⟳). Unter Debian");
+    QTest::newRow("Windows")
+            << PortOpenAdvice::System::Windows
+            << QStringLiteral("Grund: gone. Der Port ist nicht vorhanden: Der Adapter ist nicht "
+                              "angeschlossen oder sein Treiber fehlt. Der Geräte-Manager sollte "
+                              "den Adapter unter „Anschlüsse (COM & LPT)“ aufführen; wird er als "
+                              "unbekanntes Gerät angezeigt, installieren Sie den Treiber für "
+                              "seinen Chip (CP210x, CH340 oder FTDI) von der Website des "
+                              "Chipherstellers. Prüfen Sie das Kabel und klicken Sie dann auf "
+                              "Aktualisieren (⟳).");
+}
+
+void tst_Translations::portAdviceReader()
+{
+    QFETCH(PortOpenAdvice::System, system);
+    QFETCH(QString, window);
+
+    PortOpenFailure missing;
+    missing.portName = QStringLiteral("COM5");
+    missing.error = QSerialPort::DeviceNotFoundError;
+    missing.errorString = QStringLiteral("gone");
+    const InstalledLanguage german(QStringList { QStringLiteral("de") });
+    QVERIFY(german.installed());
+    const QString shown = PortOpenAdvice::text(missing, PortOpenAdvice::Reader::Window, system);
+    QVERIFY2(shown.startsWith(window), qPrintable(shown));
+    const QString printed =
+            PortOpenAdvice::text(missing, PortOpenAdvice::Reader::CommandLine, system);
+    QVERIFY2(printed.startsWith(QStringLiteral("Reason: gone. The port ")), qPrintable(printed));
+    QVERIFY2(printed.contains(QStringLiteral("list the ports again (torvanesc-cli ports).")),
+             qPrintable(printed));
 }
 
 // Under the pseudo-translation: the window in each state that changes its
