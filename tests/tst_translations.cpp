@@ -135,6 +135,18 @@ QStringList untranslated(const QStringList &texts)
     return found;
 }
 
+// The placeholders a text fills in (%1, %L2, %n), each once, in order.
+QStringList placeholdersOf(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]+|%n"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
 QStringList textsOf(const ModalAnswerer::Seen &box)
 {
     return QStringList { box.title } + box.labels + box.buttons + box.entries;
@@ -468,7 +480,8 @@ void tst_Translations::cataloguesComplete_data()
 }
 
 // Every entry translated and current: lupdate marks a new text "unfinished"
-// and a text gone from the sources "vanished" or "obsolete". The file's
+// and a text gone from the sources "vanished" or "obsolete"; a translation
+// fills in the placeholders its source does, no more and no fewer. The file's
 // name gives its language, which the About box names, and it is embedded.
 void tst_Translations::cataloguesComplete()
 {
@@ -498,10 +511,14 @@ void tst_Translations::cataloguesComplete()
         } else if (name == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!type.isEmpty() || text.isEmpty())
+            if (!type.isEmpty() || text.isEmpty()) {
                 undone << QStringLiteral("%1 \"%2\": %3")
                                   .arg(context, source,
                                        type.isEmpty() ? QStringLiteral("empty") : type);
+            } else if (placeholdersOf(text) != placeholdersOf(source)) {
+                undone << QStringLiteral("%1 \"%2\": placeholders %3")
+                                  .arg(context, source, placeholdersOf(text).join(u' '));
+            }
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
