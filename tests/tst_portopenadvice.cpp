@@ -18,12 +18,17 @@ private slots:
     void advice();
     void commandLineNamesItsPortsCommand_data();
     void commandLineNamesItsPortsCommand();
+    void windowsAdvice_data();
+    void windowsAdvice();
     void heldPortNamesTheHolder_data();
     void heldPortNamesTheHolder();
     void noFailureGivesNoLine();
 };
 
 namespace {
+using PortOpenAdvice::Reader;
+using PortOpenAdvice::System;
+
 PortOpenFailure failure(QSerialPort::SerialPortError error, const QString &text, bool denied,
                         const QString &group = QStringLiteral("dialout"), bool joinedLate = false)
 {
@@ -50,6 +55,27 @@ PortOpenFailure withNode(PortOpenFailure f, int mode, const QString &group, qint
 
 // Where the lock file of the held-port cases is put, and as what.
 enum class LockFile { Regular, InSecondDirectory, Absent, Fifo, SymbolicLink };
+
+// What Windows gives: a COM port, its device path, and nothing about a node.
+PortOpenFailure windowsFailure(QSerialPort::SerialPortError error, const QString &text)
+{
+    PortOpenFailure f;
+    f.portName = QStringLiteral("COM5");
+    f.systemLocation = QStringLiteral("\\\\.\\COM5");
+    f.error = error;
+    f.errorString = text;
+    return f;
+}
+
+void checkLine(const QString &line, const QStringList &mustContain,
+               const QStringList &mustNotContain)
+{
+    QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
+    for (const QString &part : mustContain)
+        QVERIFY2(line.contains(part), qPrintable(line + QStringLiteral("\n lacks: ") + part));
+    for (const QString &part : mustNotContain)
+        QVERIFY2(!line.contains(part), qPrintable(line + QStringLiteral("\n has: ") + part));
+}
 
 QByteArray decimalPid(qint64 pid, int width)
 {
@@ -163,12 +189,8 @@ void tst_PortOpenAdvice::advice()
     QFETCH(QStringList, mustContain);
     QFETCH(QStringList, mustNotContain);
 
-    const QString line = PortOpenAdvice::text(failure);
-    QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
-    for (const QString &part : mustContain)
-        QVERIFY2(line.contains(part), qPrintable(line + QStringLiteral("\n lacks: ") + part));
-    for (const QString &part : mustNotContain)
-        QVERIFY2(!line.contains(part), qPrintable(line + QStringLiteral("\n has: ") + part));
+    checkLine(PortOpenAdvice::text(failure, Reader::Window, System::Linux), mustContain,
+              mustNotContain);
 }
 
 // Where the window says "press Refresh", the command-line program names its
@@ -186,9 +208,105 @@ void tst_PortOpenAdvice::commandLineNamesItsPortsCommand_data()
 void tst_PortOpenAdvice::commandLineNamesItsPortsCommand()
 {
     QFETCH(PortOpenFailure, failure);
-    const QString line = PortOpenAdvice::text(failure, PortOpenAdvice::Reader::CommandLine);
+    const QString line = PortOpenAdvice::text(failure, Reader::CommandLine, System::Linux);
     QVERIFY2(line.contains(QStringLiteral("(torvanesc-cli ports")), qPrintable(line));
     QVERIFY2(!line.contains(QStringLiteral("Refresh")), qPrintable(line));
+}
+
+// Windows opens a port for one program at a time and keeps no groups, udev
+// rules or lock files: its advice names other programs and drivers, and none
+// of Linux's remedies.
+void tst_PortOpenAdvice::windowsAdvice_data()
+{
+    QTest::addColumn<PortOpenFailure>("failure");
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QStringList>("mustContain");
+    QTest::addColumn<QStringList>("mustNotContain");
+
+    const QStringList linuxAdvice = {
+        QStringLiteral("dialout"), QStringLiteral("udev"),         QStringLiteral("usermod"),
+        QStringLiteral("brltty"),  QStringLiteral("/dev/"),        QStringLiteral("sudo"),
+        QStringLiteral("group"),   QStringLiteral("log in again"), QStringLiteral("modem manager"),
+        QStringLiteral("braille")
+    };
+    const PortOpenFailure denied =
+            windowsFailure(QSerialPort::PermissionError, QStringLiteral("Access is denied."));
+    const QStringList culprits = { QStringLiteral("Reason: Access is denied. "),
+                                   QStringLiteral("Another program has COM5 open"),
+                                   QStringLiteral("one program"),
+                                   QStringLiteral("configurator program"),
+                                   QStringLiteral("serial terminal"),
+                                   QStringLiteral("3D-printer host program"),
+                                   QStringLiteral("second copy of this tool"),
+                                   QStringLiteral("connect again") };
+    // The device path is not what Windows users call the port.
+    const QStringList noPath = { QStringLiteral("\\\\.\\") };
+    QTest::newRow("access denied: another program has the port")
+            << denied << Reader::Window << culprits << linuxAdvice + noPath;
+    QTest::newRow("access denied, command line")
+            << denied << Reader::CommandLine << culprits << linuxAdvice + noPath;
+    // Were a node or a lock file ever reported, Windows's advice stays its own.
+    PortOpenFailure deniedWithNode = withNode(denied, 0600, QStringLiteral("root"), 0);
+    deniedWithNode.nodeDenied = true;
+    deniedWithNode.lockHolder.pid = 4242;
+    QTest::newRow("access denied, node facts ignored")
+            << deniedWithNode << Reader::Window << culprits
+            << linuxAdvice + noPath + QStringList { QStringLiteral("4242") };
+
+    const PortOpenFailure missing =
+            windowsFailure(QSerialPort::DeviceNotFoundError,
+                           QStringLiteral("The system cannot find the file specified."));
+    const QStringList drivers = {
+        QStringLiteral("Reason: The system cannot find the file specified. "),
+        QStringLiteral("unplugged"),
+        QStringLiteral("driver is missing"),
+        QStringLiteral("Device Manager"),
+        QStringLiteral("under \"Ports (COM & LPT)\""),
+        QStringLiteral("unknown device"),
+        QStringLiteral("CP210x"),
+        QStringLiteral("CH340"),
+        QStringLiteral("FTDI"),
+        QStringLiteral("chip maker"),
+        QStringLiteral("Check the cable")
+    };
+    QTest::newRow("port missing")
+            << missing << Reader::Window
+            << drivers + QStringList { QStringLiteral("then press Refresh.") }
+            << linuxAdvice + QStringList { QStringLiteral("torvanesc-cli") };
+    QTest::newRow("port missing, command line")
+            << missing << Reader::CommandLine
+            << drivers
+                       + QStringList {
+                             QStringLiteral("then list the ports again (torvanesc-cli ports).") }
+            << linuxAdvice + QStringList { QStringLiteral("Refresh") };
+
+    const PortOpenFailure open = windowsFailure(QSerialPort::OpenError,
+                                                QStringLiteral("Device is already open"));
+    QTest::newRow("already open here")
+            << open << Reader::Window
+            << QStringList { QStringLiteral("already open in this program") } << linuxAdvice;
+    const PortOpenFailure other = windowsFailure(QSerialPort::UnsupportedOperationError,
+                                                 QStringLiteral("The parameter is incorrect."));
+    QTest::newRow("other error")
+            << other << Reader::Window
+            << QStringList { QStringLiteral("Reason: The parameter is incorrect. Unplug"),
+                             QStringLiteral("press Refresh") }
+            << linuxAdvice;
+    QTest::newRow("other error, command line")
+            << other << Reader::CommandLine
+            << QStringList { QStringLiteral("(torvanesc-cli ports lists them)") }
+            << linuxAdvice + QStringList { QStringLiteral("Refresh") };
+}
+
+void tst_PortOpenAdvice::windowsAdvice()
+{
+    QFETCH(PortOpenFailure, failure);
+    QFETCH(Reader, reader);
+    QFETCH(QStringList, mustContain);
+    QFETCH(QStringList, mustNotContain);
+
+    checkLine(PortOpenAdvice::text(failure, reader, System::Windows), mustContain,
+              mustNotContain);
 }
 
 void tst_PortOpenAdvice::heldPortNamesTheHolder_data()
@@ -274,7 +392,7 @@ void tst_PortOpenAdvice::heldPortNamesTheHolder()
                                    QStringLiteral("Permission error while locking the device"),
                                    false);
     held.lockHolder = PortLockHolder::find(held.systemLocation, { first.path(), second.path() });
-    const QString line = PortOpenAdvice::text(held);
+    const QString line = PortOpenAdvice::text(held, Reader::Window, System::Linux);
     QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
 
     if (namesThisProcess) {
@@ -297,7 +415,8 @@ void tst_PortOpenAdvice::heldPortNamesTheHolder()
 
 void tst_PortOpenAdvice::noFailureGivesNoLine()
 {
-    QVERIFY(PortOpenAdvice::text(PortOpenFailure {}).isEmpty());
+    QVERIFY(PortOpenAdvice::text(PortOpenFailure {}, Reader::Window, System::Linux).isEmpty());
+    QVERIFY(PortOpenAdvice::text(PortOpenFailure {}, Reader::Window, System::Windows).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_PortOpenAdvice)

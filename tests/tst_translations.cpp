@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "modalanswerer.h"
+#include "portopenadvice.h"
 #include "translationlookup.h"
 #include "wizardtour.h"
 
@@ -134,6 +135,18 @@ QStringList untranslated(const QStringList &texts)
     return found;
 }
 
+// The placeholders a text fills in (%1, %L2, %n), each once, in order.
+QStringList placeholdersOf(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]+|%n"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
 QStringList textsOf(const ModalAnswerer::Seen &box)
 {
     return QStringList { box.title } + box.labels + box.buttons + box.entries;
@@ -157,6 +170,8 @@ private slots:
     void aboutNamesLanguage_data();
     void aboutNamesLanguage();
     void qtCatalogueFollows();
+    void portAdviceReader_data();
+    void portAdviceReader();
     void nothingUntranslatedOnScreen();
     void cataloguesComplete_data();
     void cataloguesComplete();
@@ -354,6 +369,48 @@ void tst_Translations::qtCatalogueFollows()
     QCOMPARE(cancel, QStringLiteral("Abbrechen"));
 }
 
+// The window gives a port's advice in the user's language, built from the
+// catalogue's sentences; the command-line program prints it as written.
+void tst_Translations::portAdviceReader_data()
+{
+    QTest::addColumn<PortOpenAdvice::System>("system");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("Linux") << PortOpenAdvice::System::Linux
+                           << QStringLiteral("Grund: gone. Der Port ist verschwunden: Prüfen Sie "
+                                             "das Kabel und klicken Sie dann auf Aktualisieren "
+                                             "(⟳). Unter Debian");
+    QTest::newRow("Windows")
+            << PortOpenAdvice::System::Windows
+            << QStringLiteral("Grund: gone. Der Port ist nicht vorhanden: Der Adapter ist nicht "
+                              "angeschlossen oder sein Treiber fehlt. Der Geräte-Manager sollte "
+                              "den Adapter unter „Anschlüsse (COM & LPT)“ aufführen; wird er als "
+                              "unbekanntes Gerät angezeigt, installieren Sie den Treiber für "
+                              "seinen Chip (CP210x, CH340 oder FTDI) von der Website des "
+                              "Chipherstellers. Prüfen Sie das Kabel und klicken Sie dann auf "
+                              "Aktualisieren (⟳).");
+}
+
+void tst_Translations::portAdviceReader()
+{
+    QFETCH(PortOpenAdvice::System, system);
+    QFETCH(QString, window);
+
+    PortOpenFailure missing;
+    missing.portName = QStringLiteral("COM5");
+    missing.error = QSerialPort::DeviceNotFoundError;
+    missing.errorString = QStringLiteral("gone");
+    const InstalledLanguage german(QStringList { QStringLiteral("de") });
+    QVERIFY(german.installed());
+    const QString shown = PortOpenAdvice::text(missing, PortOpenAdvice::Reader::Window, system);
+    QVERIFY2(shown.startsWith(window), qPrintable(shown));
+    const QString printed =
+            PortOpenAdvice::text(missing, PortOpenAdvice::Reader::CommandLine, system);
+    QVERIFY2(printed.startsWith(QStringLiteral("Reason: gone. The port ")), qPrintable(printed));
+    QVERIFY2(printed.contains(QStringLiteral("list the ports again (torvanesc-cli ports).")),
+             qPrintable(printed));
+}
+
 // Under the pseudo-translation: the window in each state that changes its
 // texts, with its menus and tooltips; every kind of box and dialog of the
 // wizard, the commands, the About box and a settings file; the console.
@@ -423,7 +480,8 @@ void tst_Translations::cataloguesComplete_data()
 }
 
 // Every entry translated and current: lupdate marks a new text "unfinished"
-// and a text gone from the sources "vanished" or "obsolete". The file's
+// and a text gone from the sources "vanished" or "obsolete"; a translation
+// fills in the placeholders its source does, no more and no fewer. The file's
 // name gives its language, which the About box names, and it is embedded.
 void tst_Translations::cataloguesComplete()
 {
@@ -453,10 +511,14 @@ void tst_Translations::cataloguesComplete()
         } else if (name == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!type.isEmpty() || text.isEmpty())
+            if (!type.isEmpty() || text.isEmpty()) {
                 undone << QStringLiteral("%1 \"%2\": %3")
                                   .arg(context, source,
                                        type.isEmpty() ? QStringLiteral("empty") : type);
+            } else if (placeholdersOf(text) != placeholdersOf(source)) {
+                undone << QStringLiteral("%1 \"%2\": placeholders %3")
+                                  .arg(context, source, placeholdersOf(text).join(u' '));
+            }
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));

@@ -1308,6 +1308,14 @@ Verbinden Sie sich erneut, um zu lesen, was der ESC jetzt enthält.</translation
         <source>its permissions (%1) give its group no access</source>
         <translation>seine Berechtigungen (%1) gewähren seiner Gruppe keinen Zugriff</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>Ein anderes Programm hat %1 geöffnet, und unter Windows kann immer nur ein Programm einen Port verwenden. Am wahrscheinlichsten ist es ein anderes Konfigurationsprogramm, ein serielles Terminal, eine Host-Software für 3D-Drucker oder eine zweite Instanz dieses Programms: Schließen Sie es und verbinden Sie sich dann erneut.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>Der Port ist nicht vorhanden: Der Adapter ist nicht angeschlossen oder sein Treiber fehlt. Der Geräte-Manager sollte den Adapter unter „Anschlüsse (COM &amp; LPT)“ aufführen; wird er als unbekanntes Gerät angezeigt, installieren Sie den Treiber für seinen Chip (CP210x, CH340 oder FTDI) von der Website des Chipherstellers. Prüfen Sie das Kabel und %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

@@ -1308,6 +1308,14 @@ Vuelva a conectar para leer lo que contiene ahora el ESC.</translation>
         <source>its permissions (%1) give its group no access</source>
         <translation>sus permisos (%1) no dan acceso a su grupo</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>Otro programa tiene %1 abierto, y Windows solo permite que un programa use un puerto a la vez. Lo más probable es que sea otro programa de configuración, un terminal serie, un programa host de impresora 3D o una segunda copia de esta herramienta: ciérrelo y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>No se encuentra el puerto: el adaptador está desconectado o falta su controlador. El Administrador de dispositivos debería mostrar el adaptador en «Puertos (COM y LPT)»; si aparece como dispositivo desconocido, instale el controlador de su chip (CP210x, CH340 o FTDI) desde el sitio web del fabricante del chip. Compruebe el cable y después %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

@@ -1308,6 +1308,14 @@ Reconnectez-vous pour lire ce que contient maintenant l&apos;ESC.</translation>
         <source>its permissions (%1) give its group no access</source>
         <translation>ses permissions (%1) ne donnent aucun accès à son groupe</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>Un autre programme a ouvert %1, et Windows ne laisse qu&apos;un seul programme à la fois utiliser un port. Il s&apos;agit très probablement d&apos;un autre logiciel de configuration, d&apos;un terminal série, d&apos;un logiciel hôte d&apos;imprimante 3D ou d&apos;une deuxième instance de cet outil&#xa0;: fermez-le, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>Le port est introuvable&#xa0;: l&apos;adaptateur est débranché ou son pilote manque. Le Gestionnaire de périphériques devrait afficher l&apos;adaptateur sous «&#xa0;Ports (COM et LPT)&#xa0;»&#xa0;; s&apos;il apparaît comme périphérique inconnu, installez le pilote de sa puce (CP210x, CH340 ou FTDI) depuis le site du fabricant de la puce. Vérifiez le câble, puis %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

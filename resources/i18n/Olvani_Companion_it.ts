@@ -1308,6 +1308,14 @@ Riconnettersi per leggere cosa contiene ora l&apos;ESC.</translation>
         <source>its permissions (%1) give its group no access</source>
         <translation>i suoi permessi (%1) non danno alcun accesso al suo gruppo</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>Un altro programma ha aperto %1, e Windows consente a un solo programma alla volta di usare una porta. Molto probabilmente si tratta di un altro programma di configurazione, di un terminale seriale, di un programma host per stampanti 3D o di una seconda copia di questo strumento: chiuderlo, quindi riconnettersi.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>La porta non c&apos;è: l&apos;adattatore è scollegato o manca il suo driver. Gestione dispositivi dovrebbe elencare l&apos;adattatore sotto &quot;Porte (COM e LPT)&quot;; se compare come dispositivo sconosciuto, installare il driver del suo chip (CP210x, CH340 o FTDI) dal sito del produttore del chip. Controllare il cavo, quindi %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

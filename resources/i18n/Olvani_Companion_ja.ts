@@ -1307,6 +1307,14 @@ ESCの現在の設定を読み込むには、再接続してください。</tra
         <source>its permissions (%1) give its group no access</source>
         <translation>ポートのパーミッション（%1）ではグループにアクセス権がありません</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>別のプログラムが%1を開いています。Windows では、1つのポートを同時に使えるプログラムは1つだけです。最も可能性が高いのは、別の設定ツール、シリアルターミナル、3Dプリンターのホストソフト、または二重に起動したこのツールです：そのプログラムを閉じてから、再接続してください。</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>ポートがありません：アダプターが接続されていないか、ドライバーがありません。アダプターはデバイス マネージャーの「ポート (COM と LPT)」に表示されるはずです。不明なデバイスとして表示される場合は、そのチップ（CP210x、CH340 または FTDI）用のドライバーをチップメーカーのサイトからインストールしてください。ケーブルを確認してから、%1。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

@@ -1307,6 +1307,14 @@ Connect again to read what the ESC holds now.</source>
         <source>its permissions (%1) give its group no access</source>
         <translation>포트 권한(%1)이 그룹에 접근을 허용하지 않습니다</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>다른 프로그램이 %1을(를) 열고 있으며, Windows에서는 한 번에 하나의 프로그램만 포트를 사용할 수 있습니다. 다른 설정 프로그램, 시리얼 터미널, 3D 프린터 호스트 프로그램 또는 중복 실행된 이 도구일 가능성이 큽니다: 해당 프로그램을 닫은 뒤 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>포트가 없습니다: 어댑터가 뽑혀 있거나 드라이버가 없습니다. 장치 관리자의 &quot;포트(COM &amp; LPT)&quot; 아래에 어댑터가 표시되어야 합니다. 알 수 없는 장치로 표시되면 칩 제조사 웹사이트에서 해당 칩(CP210x, CH340 또는 FTDI)용 드라이버를 설치하세요. 케이블을 확인한 뒤 %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

@@ -1308,6 +1308,14 @@ Maak opnieuw verbinding om te lezen wat de ESC nu bevat.</translation>
         <source>its permissions (%1) give its group no access</source>
         <translation>de rechten ervan (%1) geven de groep geen toegang</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>Een ander programma heeft %1 geopend, en Windows laat maar één programma tegelijk een poort gebruiken. Waarschijnlijk is het een ander configuratieprogramma, een seriële terminal, een hostprogramma voor 3D-printers of een tweede exemplaar van dit programma: sluit het en maak daarna opnieuw verbinding.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>De poort is er niet: de adapter is niet aangesloten of het stuurprogramma ervan ontbreekt. Apparaatbeheer hoort de adapter te tonen onder “Poorten (COM &amp; LPT)”; staat hij er als onbekend apparaat, installeer dan het stuurprogramma voor de chip (CP210x, CH340 of FTDI) van de website van de chipfabrikant. Controleer de kabel en %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

@@ -1309,6 +1309,14 @@ Połącz się ponownie, aby odczytać aktualne ustawienia ESC.</translation>
         <source>its permissions (%1) give its group no access</source>
         <translation>jego uprawnienia (%1) nie dają grupie dostępu</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>Inny program ma otwarty port %1, a Windows pozwala korzystać z portu tylko jednemu programowi naraz. Najpewniej jest to inny program konfiguracyjny, terminal szeregowy, program do obsługi drukarki 3D lub druga kopia tego narzędzia: zamknij go, a następnie połącz się ponownie.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>Portu nie ma: adapter jest odłączony albo brakuje jego sterownika. Menedżer urządzeń powinien pokazywać adapter w sekcji „Porty (COM i LPT)”; jeśli widnieje jako nieznane urządzenie, zainstaluj sterownik jego układu (CP210x, CH340 lub FTDI) ze strony producenta układu. Sprawdź kabel, a następnie %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

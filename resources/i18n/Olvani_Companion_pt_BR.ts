@@ -1308,6 +1308,14 @@ Conecte novamente para ler o que o ESC contém agora.</translation>
         <source>its permissions (%1) give its group no access</source>
         <translation>as permissões (%1) não dão nenhum acesso ao grupo dela</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>Outro programa está usando %1, e o Windows permite que só um programa use uma porta por vez. O mais provável é que seja outro programa de configuração, um terminal serial, um programa host de impressora 3D ou uma segunda cópia desta ferramenta: feche-o e conecte novamente.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>A porta não foi encontrada: o adaptador está desconectado ou falta o driver dele. O Gerenciador de Dispositivos deve listar o adaptador em “Portas (COM e LPT)”; se ele aparecer como dispositivo desconhecido, instale o driver do chip dele (CP210x, CH340 ou FTDI) pelo site do fabricante do chip. Verifique o cabo e depois %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

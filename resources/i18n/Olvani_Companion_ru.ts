@@ -1309,6 +1309,14 @@ Connect again to read what the ESC holds now.</source>
         <source>its permissions (%1) give its group no access</source>
         <translation>его права доступа (%1) не дают доступа его группе</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>%1 открыт другой программой, а в Windows порт может использовать только одна программа одновременно. Скорее всего, это другая программа настройки, терминал последовательного порта, программа управления 3D-принтером или ещё один экземпляр этой программы: закройте её, затем подключитесь снова.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>Порт не найден: адаптер отключён или для него не установлен драйвер. В Диспетчере устройств адаптер должен быть в разделе «Порты (COM и LPT)»; если он показан как неизвестное устройство, установите драйвер для его микросхемы (CP210x, CH340 или FTDI) с сайта производителя микросхемы. Проверьте кабель, затем %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

@@ -1309,6 +1309,14 @@ Connect again to read what the ESC holds now.</source>
         <source>its permissions (%1) give its group no access</source>
         <translation>його права доступу (%1) не дають доступу його групі</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>%1 відкрито іншою програмою, а у Windows порт може використовувати лише одна програма водночас. Найімовірніше, це інша програма налаштування, термінал послідовного порту, програма керування 3D-принтером або ще один екземпляр цієї програми: закрийте її, потім підключіться знову.</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>Порт не знайдено: адаптер від&apos;єднано або для нього не встановлено драйвер. У Диспетчері пристроїв адаптер має бути в розділі «Порти (COM і LPT)»; якщо він показаний як невідомий пристрій, установіть драйвер для його мікросхеми (CP210x, CH340 або FTDI) із сайту виробника мікросхеми. Перевірте кабель, потім %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

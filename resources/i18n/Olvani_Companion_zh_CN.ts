@@ -1307,6 +1307,14 @@ Connect again to read what the ESC holds now.</source>
         <source>its permissions (%1) give its group no access</source>
         <translation>其权限（%1）未给予所属组任何访问权</translation>
     </message>
+    <message>
+        <source>Another program has %1 open, and Windows lets only one program use a port at a time. Most likely it is another configurator program, a serial terminal, a 3D-printer host program or a second copy of this tool: close it, then connect again.</source>
+        <translation>另一个程序已打开 %1，而 Windows 同一时间只允许一个程序使用一个端口。最可能的是另一个配置程序、串口终端、3D 打印机上位机软件，或本工具的另一个实例：请关闭它，然后重新连接。</translation>
+    </message>
+    <message>
+        <source>The port is not there: the adapter is unplugged or its driver is missing. Device Manager should list the adapter under &quot;Ports (COM &amp; LPT)&quot;; if it shows as an unknown device, install the driver for its chip (CP210x, CH340 or FTDI) from the chip maker&apos;s website. Check the cable, then %1.</source>
+        <translation>找不到端口：适配器未插入，或缺少其驱动程序。设备管理器应在“端口 (COM 和 LPT)”下列出该适配器；如果它显示为未知设备，请从芯片厂商的网站安装其芯片（CP210x、CH340 或 FTDI）的驱动程序。请检查线缆，然后%1。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFields</name>

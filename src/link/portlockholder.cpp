@@ -146,6 +146,8 @@ PortLockHolder PortLockHolder::find(const QString &systemLocation,
         }
     }
 #else
+    // Windows keeps no lock files and does not say which program has a port
+    // open, so no holder is named there.
     Q_UNUSED(systemLocation);
     Q_UNUSED(lockDirectories);
 #endif

@@ -69,17 +69,80 @@ QString heldPortAdvice(const PortOpenFailure &failure, const QString &device, Re
                                "%1 is held by process %2: close that program, then connect again."))
             .arg(device, process);
 }
+
+// Where the advice says to list the ports again.
+QString listPortsAgain(Reader reader)
+{
+    return reader == Reader::Window
+                   ? say(reader, QT_TRANSLATE_NOOP("PortOpenAdvice", "press Refresh"))
+                   : QStringLiteral("list the ports again (torvanesc-cli ports)");
+}
+
+// A node the user may not open, or a port another process holds.
+QString refusedPortAdvice(const PortOpenFailure &failure, const QString &device, Reader reader)
+{
+    const QString group = failure.nodeGroup.isEmpty() ? QStringLiteral("dialout")
+                                                      : failure.nodeGroup;
+    if (failure.nodeDenied && groupCannotGrantAccess(failure))
+        return udevRuleAdvice(failure, device, reader);
+    if (failure.nodeDenied && failure.groupJoinedAfterLogin) {
+        return say(reader,
+                   QT_TRANSLATE_NOOP("PortOpenAdvice",
+                                     "Your user is in the group \"%1\" that owns %2, but this "
+                                     "login began before it was added: log out and log in again."))
+                .arg(group, device);
+    }
+    if (failure.nodeDenied) {
+        return say(reader,
+                   QT_TRANSLATE_NOOP("PortOpenAdvice",
+                                     "Your user may not use %2: add it to the group \"%1\" that "
+                                     "owns the port (sudo usermod -aG %1 $USER), then log out and "
+                                     "log in again."))
+                .arg(group, device);
+    }
+    return heldPortAdvice(failure, device, reader);
+}
+
+// Windows opens a port for one program at a time, and its "Access is denied"
+// means that another program has it. There are no groups or permission bits
+// to blame, and no lock file names the holder.
+QString windowsHeldPortAdvice(const QString &port, Reader reader)
+{
+    return say(reader,
+               QT_TRANSLATE_NOOP(
+                       "PortOpenAdvice",
+                       "Another program has %1 open, and Windows lets only one program use a "
+                       "port at a time. Most likely it is another configurator program, a serial "
+                       "terminal, a 3D-printer host program or a second copy of this tool: close "
+                       "it, then connect again."))
+            .arg(port);
+}
+
+// A port Windows does not have: the adapter is unplugged, or no driver has
+// made a port of it.
+QString windowsMissingPortAdvice(Reader reader)
+{
+    return say(reader,
+               QT_TRANSLATE_NOOP(
+                       "PortOpenAdvice",
+                       "The port is not there: the adapter is unplugged or its driver is "
+                       "missing. Device Manager should list the adapter under \"Ports (COM & "
+                       "LPT)\"; if it shows as an unknown device, install the driver for its "
+                       "chip (CP210x, CH340 or FTDI) from the chip maker's website. Check the "
+                       "cable, then %1."))
+            .arg(listPortsAgain(reader));
+}
 } // namespace
 
-QString text(const PortOpenFailure &failure, Reader reader)
+QString text(const PortOpenFailure &failure, Reader reader, System system)
 {
     const bool window = reader == Reader::Window;
     if (!failure.isFailure())
         return {};
     const QString device = failure.systemLocation.isEmpty() ? failure.portName
                                                             : failure.systemLocation;
-    const QString group = failure.nodeGroup.isEmpty() ? QStringLiteral("dialout")
-                                                      : failure.nodeGroup;
+    // Windows users know a port as COM5, not by its device path \\.\COM5.
+    const QString port = failure.portName.isEmpty() ? device : failure.portName;
     QString reason = failure.errorString.trimmed();
     while (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
@@ -87,28 +150,14 @@ QString text(const PortOpenFailure &failure, Reader reader)
 
     switch (failure.error) {
     case QSerialPort::PermissionError:
-        if (failure.nodeDenied && groupCannotGrantAccess(failure)) {
-            line += udevRuleAdvice(failure, device, reader);
-        } else if (failure.nodeDenied && failure.groupJoinedAfterLogin) {
-            line += say(reader,
-                        QT_TRANSLATE_NOOP(
-                                "PortOpenAdvice",
-                                "Your user is in the group \"%1\" that owns %2, but this "
-                                "login began before it was added: log out and log in again."))
-                            .arg(group, device);
-        } else if (failure.nodeDenied) {
-            line += say(reader,
-                        QT_TRANSLATE_NOOP(
-                                "PortOpenAdvice",
-                                "Your user may not use %2: add it to the group \"%1\" that "
-                                "owns the port (sudo usermod -aG %1 $USER), then log out and "
-                                "log in again."))
-                            .arg(group, device);
-        } else {
-            line += heldPortAdvice(failure, device, reader);
-        }
+        line += system == System::Windows ? windowsHeldPortAdvice(port, reader)
+                                          : refusedPortAdvice(failure, device, reader);
         break;
     case QSerialPort::DeviceNotFoundError:
+        if (system == System::Windows) {
+            line += windowsMissingPortAdvice(reader);
+            break;
+        }
         line += say(reader, QT_TRANSLATE_NOOP(
                                     "PortOpenAdvice",
                                     "The port has gone: check the cable, then %1. On "
@@ -116,10 +165,7 @@ QString text(const PortOpenFailure &failure, Reader reader)
                                     "claims USB serial adapters and removes their port: remove it "
                                     "(sudo apt remove brltty) or disable its udev rules, then plug "
                                     "the adapter in again."))
-                        .arg(window ? say(reader,
-                                          QT_TRANSLATE_NOOP("PortOpenAdvice", "press Refresh"))
-                                    : QStringLiteral("list the ports again (torvanesc-cli "
-                                                     "ports)"));
+                        .arg(listPortsAgain(reader));
         break;
     case QSerialPort::OpenError:
         line += say(reader, QT_TRANSLATE_NOOP("PortOpenAdvice",

@@ -74,6 +74,8 @@ PortOpenFailure PortOpenFailure::capture(const QSerialPort &port, const QString 
 #ifdef Q_OS_UNIX
     inspectNode(&failure);
 #endif
+    // Windows has no device node with a group and permission bits: a port it
+    // refuses is one another program has open, and the advice says so.
     if (failure.error == QSerialPort::PermissionError && !failure.nodeDenied)
         failure.lockHolder = PortLockHolder::find(systemLocation);
     return failure;

@@ -6,10 +6,12 @@
 #include <QString>
 
 // Why the last attempt to open a serial port failed: what QSerialPort said,
-// and what the device node says about who may open it. QSerialPort reports a
-// node the user may not open, a port whose lock file another process holds
-// and a port another program opened exclusively all as PermissionError; only
-// the error text and the node itself tell them apart.
+// and what the device node says about who may open it. On Linux QSerialPort
+// reports a node the user may not open, a port whose lock file another
+// process holds and a port another program opened exclusively all as
+// PermissionError; only the error text and the node itself tell them apart.
+// Windows has neither nodes nor lock files: there the fields about them stay
+// unknown.
 struct PortOpenFailure
 {
     QString portName;
