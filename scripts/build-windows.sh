@@ -45,6 +45,22 @@ rm -rf "$stage" "$build/$name.zip"
 mkdir -p "$stage"
 cp "$build/torvanesc-companion.exe" "$build/torvanesc-cli.exe" README.md LICENSE "$stage/"
 x86_64-w64-mingw32-strip "$stage"/*.exe
+# What src/program.rc.in puts in: both programs' version information, and
+# the window's program its icon, which windres reads back out of the files.
+check_resources() {
+    local exe=$stage/$1 resources
+    shift
+    resources=$(x86_64-w64-mingw32-windres -J coff -O rc -i "$exe")
+    for wanted in "VALUE \"FileVersion\", \"$version\"" "$@"; do
+        if ! grep -qF -- "$wanted" <<<"$resources"; then
+            echo "build-windows: $exe lacks the resource: $wanted" >&2
+            exit 1
+        fi
+    done
+}
+check_resources torvanesc-companion.exe '"IDI_ICON1" 14 /* RT_GROUP_ICON */' \
+    'VALUE "FileDescription", "TorvanESC Companion Tool"'
+check_resources torvanesc-cli.exe 'VALUE "FileDescription", "TorvanESC Companion command-line program"'
 # Qt's own texts (standard buttons, file dialogs) in every language the
 # program speaks: Debian's catalogues, of the same Qt version.
 mkdir -p "$stage/translations"

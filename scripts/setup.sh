@@ -11,8 +11,9 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt
           qt6-translations-l10n fonts-dejavu-core)
 if [[ ${1:-} == --windows ]]; then
     # The MinGW cross compiler with POSIX threads, which the prebuilt Qt for
-    # Windows was built with; xz-utils unpacks that Qt. Debian's Qt above
-    # still builds the catalogues and runs moc and rcc.
+    # Windows was built with; its binutils bring windres, which compiles the
+    # programs' resources and reads them back. xz-utils unpacks that Qt.
+    # Debian's Qt above still builds the catalogues and runs moc and rcc.
     packages+=(g++-mingw-w64-x86-64-posix xz-utils)
 fi
 if [[ ${1:-} == --tests ]]; then

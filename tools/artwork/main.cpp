@@ -3,6 +3,7 @@
 // Run it through regenerate.sh, which builds it and points it at the tree.
 #include "diagramartist.h"
 #include "iconartist.h"
+#include "icowriter.h"
 #include "logoartist.h"
 #include "palette.h"
 #include "panellayout.h"
@@ -12,6 +13,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -25,6 +27,19 @@ bool save(const QImage &image, const QString &path)
         return false;
     }
     std::printf("wrote %s (%dx%d)\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+bool saveIco(const QList<QImage> &images, const QString &path)
+{
+    const QByteArray data = IcoWriter::encode(images);
+    QSaveFile file(path);
+    if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()
+        || !file.commit()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s (%lld images)\n", qPrintable(path), qlonglong(images.size()));
     return true;
 }
 
@@ -64,6 +79,12 @@ int main(int argc, char *argv[])
         ok &= save(logo.appIcon(size),
                    out.filePath(QStringLiteral("icons/app/%1x%1.png").arg(size)));
     }
+    // The Windows programs' icon: Explorer, the taskbar and the title bar
+    // each pick the size they draw at.
+    QList<QImage> icoImages;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icoImages.append(logo.appIcon(size));
+    ok &= saveIco(icoImages, out.filePath(QStringLiteral("icons/app/torvanesc-companion.ico")));
 
     // What the window shows, at the normal and at double resolution: Qt picks
     // the "@2x" file on a screen with a device pixel ratio above 1.

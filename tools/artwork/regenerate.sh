@@ -1,5 +1,6 @@
 #!/bin/sh
-# Rebuilds the artwork generator and rewrites the PNGs under resources/.
+# Rebuilds the artwork generator and rewrites the PNGs under resources/ and
+# the Windows icon, resources/icons/app/torvanesc-companion.ico.
 # Usage: tools/artwork/regenerate.sh [build dir] [preview dir]
 set -eu
 
