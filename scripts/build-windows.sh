@@ -14,28 +14,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-qt_folder=$(cd "${1:-$root/../shared/windows}" && pwd)
-qt_archive=$qt_folder/qt-6.4.2-mingw64-static.tar.xz
-toolchain=$qt_folder/mingw-w64-x86_64-posix.cmake
-for file in "$qt_archive" "$toolchain"; do
-    [[ -f $file ]] || { echo "build-windows: $file is missing" >&2; exit 1; }
-done
-
 scripts/setup.sh --windows
-
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/torvanesc-companion
-qt=$cache/qt-6.4.2-mingw64-static
-if [[ ! -f $qt/.unpacked ]]; then
-    echo "build-windows: unpacking the Qt for Windows into $cache"
-    rm -rf "$qt"
-    mkdir -p "$cache"
-    tar -xJf "$qt_archive" -C "$cache"
-    touch "$qt/.unpacked"
-fi
+qt=$(scripts/windows-qt.sh "$@")
+toolchain=$(scripts/windows-qt.sh --toolchain "$@")
 
 build=$root/build-windows
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCOMPANION_WERROR=ON >/dev/null
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCOMPANION_WERROR=ON -DCOMPANION_BUILD_TESTS=OFF \
+    >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

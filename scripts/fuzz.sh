@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the receive side (fuzz/fuzz_receive.cpp) with libFuzzer, one job:
 #   scripts/fuzz.sh [seconds]     default 600; the test command runs 30
+#   scripts/fuzz.sh --build-only  builds the target and stops
 # FUZZ_DEVICE_MANAGER_EVERY=N sends only one input in N through the device
 # manager's pseudo-terminal (the frame receiver itself still sees every input),
 # for long runs that aim at many millions of executions; 0 sends none.
@@ -14,6 +15,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build_only=false
+if [[ ${1:-} == --build-only ]]; then
+    build_only=true
+fi
 seconds=${1:-600}
 dir=${FUZZ_BUILD_DIR:-build-fuzz}
 
@@ -21,6 +26,9 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE
       -DCOMPANION_WERROR=ON -DCOMPANION_BUILD_TESTS=OFF -DCOMPANION_BUILD_BENCHMARKS=OFF \
       -DCOMPANION_BUILD_TOOLS=OFF >/dev/null
 cmake --build "$dir" --target fuzz_receive -j 2
+if $build_only; then
+    exit 0
+fi
 
 corpus=$dir/fuzz-corpus
 mkdir -p "$corpus"

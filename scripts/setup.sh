@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this project needs, and only those missing.
 #   scripts/setup.sh            what building and running the tool needs
-#   scripts/setup.sh --tests    also what the test suite needs
+#   scripts/setup.sh --tests    also what the test suite needs, its Windows
+#                               lane included
 #   scripts/setup.sh --windows  what the cross build for Windows needs
 set -euo pipefail
 
@@ -9,7 +10,7 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own catalogues, for standard buttons and dialogs.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n fonts-dejavu-core)
-if [[ ${1:-} == --windows ]]; then
+if [[ ${1:-} == --windows || ${1:-} == --tests ]]; then
     # The MinGW cross compiler with POSIX threads, which the prebuilt Qt for
     # Windows was built with; its binutils bring windres, which compiles the
     # programs' resources and reads them back. xz-utils unpacks that Qt.
@@ -30,6 +31,9 @@ if [[ ${1:-} == --tests ]]; then
     # The package check: cpack's dpkg-shlibdeps and file, and validators of the
     # desktop entry and the AppStream metainfo.
     packages+=(dpkg-dev file desktop-file-utils appstream)
+    # The Windows lane: Wine runs the cross-built tests; socat holds the
+    # pseudo-terminal that Wine shows the command-line program as COM5.
+    packages+=(wine64 socat)
 fi
 
 missing=()
