@@ -21,6 +21,7 @@ toolchain=$(scripts/windows-qt.sh --toolchain "$@")
 build=$root/build-windows
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCOMPANION_WERROR=ON -DCOMPANION_BUILD_TESTS=OFF \
+    -DCOMPANION_BUILD_TOOLS=OFF \
     >/dev/null
 cmake --build "$build" -j "$(nproc)"
 

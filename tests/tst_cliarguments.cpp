@@ -99,6 +99,12 @@ void tst_CliArguments::refusals_data()
     QTest::newRow("no such port") << QStringList { QStringLiteral("read"), QStringLiteral("--port"),
                                                    MissingPort }
                                   << 3 << MissingPort;
+#ifdef Q_OS_WIN
+    // The advice is Windows' own: the adapter's driver, not Linux's brltty.
+    QTest::newRow("no such port, Windows advice")
+            << QStringList { QStringLiteral("read"), QStringLiteral("--port"), MissingPort } << 3
+            << QStringLiteral("(CP210x, CH340 or FTDI)");
+#endif
     QTest::newRow("not a port name")
             << QStringList { QStringLiteral("read"), QStringLiteral("--port"),
                              QStringLiteral("no-such-port") }

@@ -1,7 +1,9 @@
 // The interface's languages: which catalogue the lookup picks, the proofread
 // English the English catalogue gives the window, the source texts under the
 // C locale, Qt's own catalogue, and catalogues with nothing left undone.
+#ifndef COMPANION_NO_EMULATED_ESC
 #include "connectedwindow.h"
+#endif
 #include "diagrampainter.h"
 #include "escdefaults.h"
 #include "filedialoganswers.h"
@@ -12,7 +14,9 @@
 #include "modalanswerer.h"
 #include "portopenadvice.h"
 #include "translationlookup.h"
+#ifndef COMPANION_NO_EMULATED_ESC
 #include "wizardtour.h"
+#endif
 
 #include <QAbstractButton>
 #include <QAction>
@@ -71,6 +75,7 @@ SettingsRecord recordWithMixing(bool on)
     return record;
 }
 
+#ifndef COMPANION_NO_EMULATED_ESC
 // A pseudo-translation: what a catalogue gives, bracketed. A text on screen
 // with words outside the brackets did not pass through translation.
 class BracketingTranslator : public QTranslator
@@ -135,6 +140,8 @@ QStringList untranslated(const QStringList &texts)
     return found;
 }
 
+#endif
+
 // The placeholders a text fills in (%1, %L2, %n), each once, in order.
 QStringList placeholdersOf(const QString &text)
 {
@@ -147,10 +154,12 @@ QStringList placeholdersOf(const QString &text)
     return found;
 }
 
+#ifndef COMPANION_NO_EMULATED_ESC
 QStringList textsOf(const ModalAnswerer::Seen &box)
 {
     return QStringList { box.title } + box.labels + box.buttons + box.entries;
 }
+#endif
 
 } // namespace
 
@@ -172,7 +181,9 @@ private slots:
     void qtCatalogueFollows();
     void portAdviceReader_data();
     void portAdviceReader();
+#ifndef COMPANION_NO_EMULATED_ESC
     void nothingUntranslatedOnScreen();
+#endif
     void cataloguesComplete_data();
     void cataloguesComplete();
 };
@@ -411,6 +422,7 @@ void tst_Translations::portAdviceReader()
              qPrintable(printed));
 }
 
+#ifndef COMPANION_NO_EMULATED_ESC
 // Under the pseudo-translation: the window in each state that changes its
 // texts, with its menus and tooltips; every kind of box and dialog of the
 // wizard, the commands, the About box and a settings file; the console.
@@ -468,6 +480,7 @@ void tst_Translations::nothingUntranslatedOnScreen()
     const QStringList missed = untranslated(seen);
     QVERIFY2(missed.isEmpty(), qPrintable(QLatin1Char('\n') + missed.join(QLatin1Char('\n'))));
 }
+#endif
 
 void tst_Translations::cataloguesComplete_data()
 {

@@ -73,6 +73,8 @@ companion_windows_test(tst_settingsstate SOURCES tst_settingsstate.cpp
 # before any ESC, and its dialogs.
 companion_windows_test(tst_form SOURCES tst_form.cpp)
 companion_windows_test(tst_resources SOURCES tst_resources.cpp)
+target_compile_definitions(tst_resources PRIVATE
+    COMPANION_APP_ICON_DIR="${companion_drive}${PROJECT_SOURCE_DIR}/resources/icons/app")
 companion_windows_test(tst_binding SOURCES tst_binding.cpp LIBS companion_testsupport_gui)
 companion_windows_test(tst_settingshelp SOURCES tst_settingshelp.cpp
                        LIBS companion_testsupport_gui)
@@ -93,6 +95,18 @@ file(RELATIVE_PATH companion_laptop_screen ${CMAKE_CURRENT_BINARY_DIR}
      ${CMAKE_CURRENT_SOURCE_DIR}/support/offscreen-laptop.json)
 set_tests_properties(tst_windowfit PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${companion_laptop_screen};${companion_font_environment}")
+
+# The catalogues: the lookup, the proofread English, Qt's own catalogue from
+# the folder beside the program (as the Windows zip carries it), and every
+# .ts complete.
+companion_windows_test(tst_translations SOURCES tst_translations.cpp
+                       LIBS companion_testsupport_gui)
+target_compile_definitions(tst_translations PRIVATE
+    COMPANION_I18N_DIR="${companion_drive}${PROJECT_SOURCE_DIR}/resources/i18n")
+if(CMAKE_CROSSCOMPILING)
+    file(GLOB companion_qt_catalogues /usr/share/qt6/translations/qtbase_*.qm)
+    file(COPY ${companion_qt_catalogues} DESTINATION ${CMAKE_BINARY_DIR}/translations)
+endif()
 
 # The command-line program's arguments, exit codes and list of fields.
 foreach(name IN ITEMS tst_cliarguments tst_clifields)
@@ -124,9 +138,10 @@ endif()
 #   ESC answers on a pseudo-terminal): tst_serialcomms, tst_devicemanager,
 #   tst_worker, tst_settingswrite, tst_keyboarddrive, tst_filemenus,
 #   tst_unsavedmodel, tst_unsavedseams, tst_wizard, tst_cli, tst_reconnect,
-#   and the wizard and question rows of tst_textfit;
-# - the pseudo-translation test and the language fit, whose windows come
-#   connected to the emulated ESC: tst_translations, tst_languagefit;
+#   the wizard and question rows of tst_textfit, and the pseudo-translation
+#   test of tst_translations (nothingUntranslatedOnScreen);
+# - the language fit (tst_languagefit): the same code as the text fit, with
+#   the texts of every catalogue, which change no code path;
 # - Linux's own parts: fake USB adapters in namespaces (tst_fakeusbports,
 #   tst_portselection, tst_cliports, tst_portopen), the port advice's lock
 #   files and device nodes (tst_portopenadvice), try-without-hardware

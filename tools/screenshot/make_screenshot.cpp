@@ -1,14 +1,16 @@
 // Renders the main window offscreen with a plausible ESC record loaded and
-// saves the picture. Usage: companion_screenshot [--dark | --help-line] <output.png>
+// saves the picture.
+// Usage: companion_screenshot [--dark | --help-line] [--system-font] [--port NAME] <output.png>
 // --dark shows it as a desktop with a dark theme would; --help-line shows
 // the help line explaining a setting under the mouse, with an emulated ESC
-// connected so that it has the ESC's values to show.
+// connected so that it has the ESC's values to show; --system-font keeps the
+// platform's own font; --port names the port it shows (ttyUSB0 by default).
 #include "darkpalette.h"
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
+#include "translationlookup.h"
 #if COMPANION_HAS_CONNECTED_WINDOW
 #include "connectedwindow.h"
-#include "translationlookup.h"
 #endif
 
 #include <QApplication>
@@ -119,13 +121,23 @@ int main(int argc, char *argv[])
     QStringList arguments = app.arguments().mid(1);
     const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
     const bool helpLine = arguments.removeAll(QStringLiteral("--help-line")) > 0;
+    const bool systemFont = arguments.removeAll(QStringLiteral("--system-font")) > 0;
+    QString port = QStringLiteral("ttyUSB0");
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--port"));
+        at >= 0 && at + 1 < arguments.size()) {
+        port = arguments.takeAt(at + 1);
+        arguments.removeAt(at);
+    }
     if (arguments.size() != 1) {
-        err << "usage: companion_screenshot [--dark | --help-line] <output.png>\n";
+        err << "usage: companion_screenshot [--dark | --help-line] [--system-font] "
+               "[--port NAME] <output.png>\n";
         return 2;
     }
     // The default font of a fresh Debian desktop, whatever fonts this machine
-    // prefers, so the picture does not change with the machine that makes it.
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    // prefers, so the picture does not change with the machine that makes it;
+    // or the platform's own, for the picture of another system.
+    if (!systemFont)
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     if (dark)
         QApplication::setPalette(darkPalette());
     // In the user's language, as the program would show it (LANGUAGE=de ...).
@@ -138,17 +150,17 @@ int main(int argc, char *argv[])
     if (helpLine)
         return saveHelpLine(output) ? 0 : 1;
 
-    // The scene of a session that has just found an ESC on ttyUSB0.
+    // The scene of a session that has just found an ESC on the port.
     MainWindow window;
     // The record arrives as from the ESC, through the tests' probe of the window.
     MainWindowProbe(window).receive(plausibleRecord());
     if (auto *ports = window.findChild<QComboBox *>(QStringLiteral("comboBox_serialPorts"))) {
         ports->clear();
-        ports->addItem(QStringLiteral("ttyUSB0"));
+        ports->addItem(port);
     }
     // The window's own words for it, in the language installed.
-    const auto said = [](const char *text) {
-        return QCoreApplication::translate("MainWindow", text).arg(QStringLiteral("ttyUSB0"));
+    const auto said = [&port](const char *text) {
+        return QCoreApplication::translate("MainWindow", text).arg(port);
     };
     if (auto *status = window.findChild<QLabel *>(QStringLiteral("label_serialPortStatus")))
         status->setText(said("Connected to %1"));
