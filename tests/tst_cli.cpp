@@ -1,5 +1,6 @@
 // The command-line program, run as a child process against an emulated ESC
 // on a pseudo-terminal.
+#include "clirun.h"
 #include "devicemanager.h"
 #include "escdefaults.h"
 #include "escstation.h"
@@ -56,15 +57,6 @@ QJsonObject jsonObject(const QByteArray &out)
     return document.object();
 }
 } // namespace
-
-// The exit code, with what the program said on standard error when it is not
-// the one expected.
-#define COMPARE_EXIT(run, expected)                                                                \
-    QVERIFY2((run).exitCode == (expected),                                                         \
-             qPrintable(QStringLiteral("exit code %1, expected %2; standard error:\n%3")            \
-                                .arg((run).exitCode)                                               \
-                                .arg(expected)                                                     \
-                                .arg((run).err)))
 
 class tst_Cli : public QObject
 {
@@ -372,11 +364,9 @@ void tst_Cli::refusals()
 
     const Run json = run(arguments << QStringLiteral("--json"));
     COMPARE_EXIT(json, exitCode);
-    const QJsonObject answer = jsonObject(json.out);
-    QCOMPARE(answer.value(QStringLiteral("exitCode")), QJsonValue(exitCode));
-    const QString said = answer.value(QStringLiteral("error")).toString();
-    QVERIFY2(!said.isEmpty() && json.err.contains(said.section(QLatin1Char('.'), 0, 0)),
-             qPrintable(said + QStringLiteral(" / ") + json.err));
+    const QString said = CliRun::refusalInJson(json.out, json.err, exitCode);
+    QVERIFY2(!said.isEmpty(),
+             qPrintable(QString::fromUtf8(json.out) + QStringLiteral(" / ") + json.err));
     if (!message.contains(QLatin1Char('\n')))
         QVERIFY2(said.contains(message), qPrintable(said));
 }

@@ -4,8 +4,6 @@
 // program does with an ESC is tested against the emulated one (tst_cli).
 #include "clirun.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,15 +22,6 @@ const QString MissingPort = QStringLiteral("/dev/no-such-port");
 #endif
 
 } // namespace
-
-// The exit code, with what the program said on standard error when it is not
-// the one expected.
-#define COMPARE_EXIT(run, expected)                                                                \
-    QVERIFY2((run).exitCode == (expected),                                                         \
-             qPrintable(QStringLiteral("exit code %1, expected %2; standard error:\n%3")           \
-                                .arg((run).exitCode)                                               \
-                                .arg(expected)                                                     \
-                                .arg((run).err)))
 
 class tst_CliArguments : public QObject
 {
@@ -137,11 +126,9 @@ void tst_CliArguments::refusals()
 
     const CliRun json = run(arguments << QStringLiteral("--json"));
     COMPARE_EXIT(json, exitCode);
-    const QJsonObject answer = QJsonDocument::fromJson(json.out).object();
-    QCOMPARE(answer.value(QStringLiteral("exitCode")), QJsonValue(exitCode));
-    const QString said = answer.value(QStringLiteral("error")).toString();
-    QVERIFY2(!said.isEmpty() && json.err.contains(said.section(QLatin1Char('.'), 0, 0)),
-             qPrintable(said + QStringLiteral(" / ") + json.err));
+    const QString said = CliRun::refusalInJson(json.out, json.err, exitCode);
+    QVERIFY2(!said.isEmpty(),
+             qPrintable(QString::fromUtf8(json.out) + QStringLiteral(" / ") + json.err));
     if (!message.contains(QLatin1Char('\n')))
         QVERIFY2(said.contains(message), qPrintable(said));
 }
