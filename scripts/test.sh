@@ -100,6 +100,8 @@ run_tests "ThreadSanitizer" build-tsan -L threaded
 if $windows_lane; then
     await windows
     run_tests "Windows (Wine)" build-windows-tests
+    echo "Left to the Linux lanes:"
+    cat build-windows-tests/tests/left-to-linux.txt
 fi
 
 # The receive side under libFuzzer for a short while, when clang is there;

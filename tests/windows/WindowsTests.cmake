@@ -91,10 +91,32 @@ companion_windows_test(tst_textfit SOURCES tst_textfit.cpp LIBS companion_testsu
 companion_windows_test(tst_artworkonscreen SOURCES tst_artworkonscreen.cpp
                        LIBS companion_testsupport_gui)
 companion_windows_test(tst_windowfit SOURCES tst_windowfit.cpp LIBS companion_testsupport_gui)
-file(RELATIVE_PATH companion_laptop_screen ${CMAKE_CURRENT_BINARY_DIR}
-     ${CMAKE_CURRENT_SOURCE_DIR}/support/offscreen-laptop.json)
-set_tests_properties(tst_windowfit PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen:configfile=${companion_laptop_screen};${companion_font_environment}")
+# The laptop screen at 96 dots per inch, at 120 (Windows' 125 %, which Qt
+# scales the whole window for, where Linux's desktops grow only the fonts),
+# and at a scale factor of 2.
+file(RELATIVE_PATH companion_laptop_screens ${CMAKE_CURRENT_BINARY_DIR}
+     ${CMAKE_CURRENT_SOURCE_DIR}/support)
+# The text fit runs at 120 too.
+add_test(NAME tst_windowfit_120dpi COMMAND tst_windowfit)
+add_test(NAME tst_windowfit_2x COMMAND tst_windowfit)
+add_test(NAME tst_textfit_120dpi COMMAND tst_textfit mainWindow)
+foreach(test IN ITEMS tst_windowfit tst_windowfit_120dpi tst_windowfit_2x tst_textfit_120dpi)
+    string(REGEX MATCH "_(120dpi|2x)$" screen ${test})
+    string(REPLACE "_" "" screen "${screen}")
+    set(file offscreen-laptop)
+    set(scaling)
+    if(screen STREQUAL "2x")
+        set(scaling QT_SCALE_FACTOR=2)
+    endif()
+    if(screen)
+        string(APPEND file -${screen})
+    endif()
+    set_tests_properties(${test} PROPERTIES TIMEOUT 120 ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${companion_laptop_screens}/${file}.json;${scaling};${companion_font_environment}")
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine)
+    endif()
+endforeach()
 
 # The catalogues: the lookup, the proofread English, Qt's own catalogue from
 # the folder beside the program (as the Windows zip carries it), and every
@@ -133,16 +155,19 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     set_tests_properties(smoke_comport PROPERTIES RUN_SERIAL ON)
 endif()
 
-# Left to the Linux lanes, and why:
-# - an ESC on the wire (Wine cannot read from a serial port, and the emulated
-#   ESC answers on a pseudo-terminal): tst_serialcomms, tst_devicemanager,
-#   tst_worker, tst_settingswrite, tst_keyboarddrive, tst_filemenus,
-#   tst_unsavedmodel, tst_unsavedseams, tst_wizard, tst_cli, tst_reconnect,
-#   the wizard and question rows of tst_textfit, and the pseudo-translation
-#   test of tst_translations (nothingUntranslatedOnScreen);
-# - the language fit (tst_languagefit): the same code as the text fit, with
-#   the texts of every catalogue, which change no code path;
-# - Linux's own parts: fake USB adapters in namespaces (tst_fakeusbports,
-#   tst_portselection, tst_cliports, tst_portopen), the port advice's lock
-#   files and device nodes (tst_portopenadvice), try-without-hardware
-#   (tst_tryout) and the Debian package (package_deb).
+# Left to the Linux lanes, and why: the test command prints this list with
+# the lane's results (left-to-linux.txt in the build tree).
+set(companion_left_to_linux
+    "tst_serialcomms, tst_devicemanager, tst_worker, tst_settingswrite, tst_keyboarddrive, \
+tst_filemenus, tst_unsavedmodel, tst_unsavedseams, tst_wizard, tst_cli, tst_reconnect, the \
+wizard and question rows of tst_textfit, and the pseudo-translation of tst_translations: they \
+talk to an ESC, and Wine never completes a read from a serial port (the emulated ESC answers \
+on a Linux pseudo-terminal)"
+    "tst_languagefit: the text fit with the texts of every catalogue, which change no code path"
+    "tst_fakeusbports, tst_portselection, tst_cliports, tst_portopen: fake USB adapters in \
+Linux namespaces"
+    "tst_portopenadvice: its held-port cases read Linux's lock files and device nodes (the \
+Windows advice is pure text, checked in the Linux lanes)"
+    "tst_tryout, package_deb: try-without-hardware and the Debian package are Linux's")
+list(JOIN companion_left_to_linux "\n- " companion_left_to_linux_text)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/left-to-linux.txt "- ${companion_left_to_linux_text}\n")
