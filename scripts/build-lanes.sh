@@ -19,7 +19,7 @@ if [[ ${1:-} == --idle ]]; then
     shift
     # Idle scheduling where the system allows it, and the lowest niceness.
     chrt --idle -p 0 $$ >/dev/null 2>&1 || true
-    renice -n 19 -p $$ >/dev/null
+    renice -n 19 -p $$ >/dev/null 2>&1 || true
 fi
 if [[ ${1:-} == --status ]]; then
     status_dir=$2
