@@ -14,11 +14,14 @@ CliRun run(const QStringList &arguments)
     return CliRun::run(QStringLiteral(TORVANESC_CLI), arguments, 20000);
 }
 
-// A port name that is no serial port on this system.
+// A port name that is no serial port on this system, and what the program
+// says of it: Windows opens a COM port by its name, listed or not.
 #ifdef Q_OS_WIN
 const QString MissingPort = QStringLiteral("COM199");
+const QString MissingPortSaid = QStringLiteral("Failed to open COM199");
 #else
 const QString MissingPort = QStringLiteral("/dev/no-such-port");
+const QString MissingPortSaid = QStringLiteral("No serial port /dev/no-such-port");
 #endif
 
 } // namespace
@@ -87,7 +90,7 @@ void tst_CliArguments::refusals_data()
             << QStringLiteral("restore-defaults");
     QTest::newRow("no such port") << QStringList { QStringLiteral("read"), QStringLiteral("--port"),
                                                    MissingPort }
-                                  << 3 << MissingPort;
+                                  << 3 << MissingPortSaid;
 #ifdef Q_OS_WIN
     // The advice is Windows' own: the adapter's driver, not Linux's brltty.
     QTest::newRow("no such port, Windows advice")
