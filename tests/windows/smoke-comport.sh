@@ -7,7 +7,8 @@
 # Usage: smoke-comport.sh WINE-RUN PREFIX torvanesc-cli.exe
 set -euo pipefail
 prefix=$2
-# The ping frame: start bytes, length 1, type 0x01, checksum.
+# The ping frame: four sync bytes, type 1 (ping), payload length 1, the
+# checksum, and the one payload byte.
 ping=ffffffff0101aa00
 wineserver=/usr/lib/wine/wineserver
 [[ -x $wineserver ]] || wineserver=wineserver
