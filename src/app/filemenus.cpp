@@ -5,6 +5,7 @@
 #include "settingsformfields.h"
 #include "settingsloaddialog.h"
 #include "settingsstate.h"
+#include "systemreason.h"
 #include "translationlookup.h"
 
 #include <QAction>
@@ -216,8 +217,7 @@ void FileMenus::saveConsoleLogToFile()
     const QByteArray text = (w.consoleText() + QLatin1Char('\n')).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         tell(title, tr("Cannot save the console log to \"%1\": %2.")
-                            .arg(QDir::toNativeSeparators(path),
-                                 SettingsFile::systemReason(file.errorString())));
+                            .arg(QDir::toNativeSeparators(path), systemReason(file.errorString())));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "portopenadvice.h"
 
+#include "systemreason.h"
+
 #include <QCoreApplication>
 
 namespace PortOpenAdvice {
@@ -143,10 +145,8 @@ QString text(const PortOpenFailure &failure, Reader reader, System system)
                                                             : failure.systemLocation;
     // Windows users know a port as COM5, not by its device path \\.\COM5.
     const QString port = failure.portName.isEmpty() ? device : failure.portName;
-    QString reason = failure.errorString.trimmed();
-    while (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
-    QString line = say(reader, QT_TRANSLATE_NOOP("PortOpenAdvice", "Reason: %1. ")).arg(reason);
+    QString line = say(reader, QT_TRANSLATE_NOOP("PortOpenAdvice", "Reason: %1. "))
+                           .arg(systemReason(failure.errorString));
 
     switch (failure.error) {
     case QSerialPort::PermissionError:

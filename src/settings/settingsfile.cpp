@@ -1,6 +1,7 @@
 #include "settingsfile.h"
 
 #include "settingsformfields.h"
+#include "systemreason.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -717,14 +718,6 @@ SettingsFileLoad load(const QString &path, const SettingsRecord &base, OutsideTh
                  base, QStringList() };
     }
     return fromJson(json, path, base, outside, language);
-}
-
-QString systemReason(QString reason)
-{
-    reason = reason.trimmed();
-    while (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
-    return reason;
 }
 
 } // namespace SettingsFile

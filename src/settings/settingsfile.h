@@ -111,9 +111,4 @@ SettingsFileLoad load(const QString &path, const SettingsRecord &base,
                       OutsideTheForm outside = OutsideTheForm::RefusedUnlessHeld,
                       Language language = Language::AsWritten);
 
-// The system's reason for a failed read or write (QFile::errorString()),
-// without the full stop that Windows ends it with, to stand inside one of
-// our sentences.
-QString systemReason(QString reason);
-
 } // namespace SettingsFile

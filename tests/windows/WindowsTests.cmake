@@ -33,7 +33,6 @@ endif()
 # The platform's options are separated by colons, so the screen's file goes
 # by its path from the folder the tests run in.
 file(RELATIVE_PATH COMPANION_ROOMY_SCREEN ${CMAKE_CURRENT_BINARY_DIR} ${COMPANION_ROOMY_SCREEN})
-get_target_property(companion_qt_type Qt6::Core TYPE)
 
 # Under Wine, the prefix is made once before the tests start, and its
 # server stopped when they are done.
